@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velinor {
+
+inline constexpr const char* kScoreFileName = "score.txt";
+inline constexpr int kScoreRows = 15;
+inline constexpr int kScoreLines = 2 * kScoreRows;
+
+// The lines of score.txt: lines 1..15 the holders of families 1..15, lines 16..30
+// their best times in seconds, later lines kept as they are.
+struct BestTimesTable {
+    std::vector<std::string> lines;
+};
+
+// Throws cannotOpenFile("score.txt") when the file cannot be read.
+BestTimesTable loadBestTimes(const std::filesystem::path& folder);
+
+// Writes the whole table, every line ended by CR LF. The file is replaced in one step
+// (a temporary file beside it, renamed over it), so an interrupted write never leaves
+// a truncated table. Throws cannotCreateFile("score.txt") and leaves the old file as
+// it was when it cannot be written, a read-only score.txt included.
+void saveBestTimes(const std::filesystem::path& folder, const BestTimesTable& table);
+
+// A stored time: leading blanks, an optional sign, then digits up to the first
+// non-digit ("$" introduces hexadecimal). No digit reads as 0; a minus counts only
+// when the digits run to the end of the text.
+int readBestTime(std::string_view text);
+
+// What the best-scores grid shows: label i (1..30) gets holderAndTime[i-1], the family
+// cell of row k gets familyCells[k-1]. When the table is shorter than 30 lines the
+// filling stops at the first missing line, the family cells are left alone and
+// `tableShort` is set so that the caller reports the missing line.
+struct ScoreGridFill {
+    std::vector<std::string> holderAndTime;
+    std::vector<std::string> familyCells;
+    bool tableShort = false;
+};
+ScoreGridFill fillScoreGrid(const BestTimesTable& table,
+                            const std::vector<std::string>& familyLabels);
+
+// The row (1..15) whose family cell equals `family` byte for byte, the highest one
+// when several do; 0 when none does.
+int findFamilyRow(const std::array<std::string, kScoreRows>& familyCells,
+                  std::string_view family);
+
+// Whether a series of `seriesTime` seconds beats the stored time text: strictly less.
+bool beatsBestTime(int seriesTime, std::string_view storedTime);
+
+// A holder name as it may be stored on one line: line breaks and NUL become blanks.
+std::string holderNameForTable(std::string_view name);
+
+// Sets holder and time of `row` (1..15); throws listIndexOutOfBounds on a short table.
+void recordBestTime(BestTimesTable& table, int row, const std::string& holder, int seriesTime);
+
+} // namespace velinor

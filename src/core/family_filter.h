@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace velinor {
+
+// Whether a molecule of FormulaCode `formulaCode` belongs to the family of `familyCode`.
+// "tf", "tf1", "tf2" and "tft" are compared whole and select by reserved characters;
+// any other code, the empty one included, must stand in the FormulaCode as it is.
+bool familyFilterPasses(std::string_view familyCode, std::string_view formulaCode);
+
+} // namespace velinor

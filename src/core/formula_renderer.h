@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+
+namespace velinor {
+
+class DrawingSurface;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+inline constexpr Point kFormulaStart{50, 100};
+
+// Draws FormulaCodes on a surface, reading each code once from left to right.
+//
+// The state (the positions above all) lives as long as the renderer and is reset only
+// where the drawing language says: a "," or ";" before any "W" of its code jumps to
+// the places left by the last double bond drawn, possibly in an earlier molecule.
+class FormulaRenderer {
+public:
+    explicit FormulaRenderer(DrawingSurface& surface) : m_surface(surface) {}
+
+    // The FormulaCode that rad draws next (Windows-1252 bytes).
+    void setCode(std::string code) { m_code = std::move(code); }
+    const std::string& code() const { return m_code; }
+
+    Point chainPos() const { return m_chainPos; }
+    void setChainPos(Point p) { m_chainPos = p; }
+    Point branchPos() const { return m_branchPos; }
+    Point lowerLeftPos() const { return m_lowerLeftPos; }
+    Point lowerRightPos() const { return m_lowerRightPos; }
+    int codeIndex() const { return m_codeIndex; }
+    char currentChar() const { return m_currentChar; }
+
+    // Draws the current code from ChainPos; throws VelinorError when a "," is not
+    // followed by a digit, leaving what was drawn on the picture. Never reads past the
+    // end of the code: a code that ends too early simply stops the drawing.
+    void rad();
+
+    // The text primitives write CurrentChar at a position of the chain or of a branch
+    // and advance its x.
+    void affchar(int& x, int& y);
+    void affchif(int& x, int& y);
+
+    void lowerleft();
+    void lowerright();
+    void amine();
+    void updown();
+    // Mode 2: a ring in a branch, placed by BranchPos; any other mode: on the chain.
+    void phenyl(int mode);
+    void alcene();
+
+    void aldehyde();
+    void chlorure();
+    void acide();
+    void ester();
+    void amide();
+    void cetone();
+    void alcool();
+    void anhydride();
+
+private:
+    // Reads the next character into CurrentChar; false (and nothing read) at the end.
+    bool readNext();
+    // The five glyphs built on one carbonyl figure differ only in their end text.
+    void carbonylFrame(const char* endText, bool withNh);
+
+    DrawingSurface& m_surface;
+    std::string m_code;
+    int m_codeIndex = 0;
+    char m_currentChar = '\0';
+    Point m_chainPos;
+    Point m_branchPos;
+    Point m_lowerLeftPos;
+    Point m_lowerRightPos;
+};
+
+// Clears the whole picture to white, puts ChainPos at (50, 100) and draws `code`:
+// the way every question is shown.
+void drawFormulaPicture(FormulaRenderer& renderer, DrawingSurface& surface,
+                        const std::string& code);
+
+} // namespace velinor

@@ -1,0 +1,127 @@
+#include "core/question_cycle.h"
+
+#include "core/drill_display.h"
+#include "core/formula_renderer.h"
+#include "core/question_bank.h"
+
+#include <chrono>
+#include <random>
+
+namespace velinor {
+
+RandomPosition timeSeededRandomPosition() {
+    const auto seed = static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count());
+    return [engine = std::mt19937(seed)](int count) mutable {
+        return std::uniform_int_distribution<int>(0, count - 1)(engine);
+    };
+}
+
+QuestionCycle::QuestionCycle(FormulaRenderer& renderer, DrawingSurface& picture,
+                             DrillDisplay& display, RandomPosition random)
+    : m_renderer(renderer), m_picture(picture), m_display(display),
+      m_random(std::move(random)) {}
+
+std::string QuestionCycle::scoreText() const {
+    return std::to_string(m_rightCount) + " bonnes r\xE9ponses sur " +
+           std::to_string(m_answeredCount);
+}
+
+void QuestionCycle::chooseFamily(std::size_t familyIndex) {
+    if (m_bank == nullptr || familyIndex >= m_bank->familyCodes.size()) {
+        return;
+    }
+    m_clock.reset();
+    m_clock.start();
+    m_display.clockChanged(m_clock);
+    m_answeredCount = 0;
+    m_rightCount = 0;
+    m_display.showScore(scoreText());
+    m_display.clearAnswer();
+    m_display.focusAnswer();
+    buildQuestionPool(m_pool, *m_bank, familyIndex);
+    m_questionShown = false;
+    m_currentInPool = false;
+    nextQuestion();
+}
+
+void QuestionCycle::nextQuestion() {
+    const auto count = m_pool.size();
+    m_display.showRemaining("Encore " + std::to_string(count) + " formules");
+    if (count == 0) {
+        m_seriesTime = m_clock.reading();
+        m_clock.stop();
+        m_display.clockChanged(m_clock);
+        m_display.seriesEnded(m_seriesTime);
+        return;
+    }
+    m_answerState = 0;
+    m_display.revealPrompt();
+    // The last entry stays out of the draw: it is always the last question of a series.
+    const int position = count == 1 ? 0 : m_random(static_cast<int>(count) - 1);
+    m_currentInPool = true;
+    showQuestion(static_cast<std::size_t>(position));
+}
+
+void QuestionCycle::showQuestion(std::size_t position) {
+    m_current = {m_pool.name(position), m_pool.code(position), position};
+    m_questionShown = true;
+    drawFormulaPicture(m_renderer, m_picture, m_current.code);
+}
+
+void QuestionCycle::pressEnter(const std::optional<std::string>& answer) {
+    if (!m_questionShown) {
+        return;
+    }
+    if (m_answerState == 0) {
+        correct(answer);
+        return;
+    }
+    m_display.clearAnswer();
+    m_display.showPrompt(kPromptText);
+    nextQuestion();
+}
+
+void QuestionCycle::correct(const std::optional<std::string>& answer) {
+    m_display.showPrompt(m_current.name);
+    ++m_answeredCount;
+    if (answer && *answer == m_current.name) {
+        ++m_rightCount;
+        if (m_currentInPool) {
+            m_pool.removeAt(m_current.position);
+            m_currentInPool = false;
+        }
+    }
+    if (m_answeredCount % 5 == 0) {
+        m_display.showCredits();
+    }
+    m_display.showScore(scoreText());
+    m_answerState = 1;
+}
+
+void QuestionCycle::browseStep() {
+    if (m_pool.empty()) {
+        m_clock.stop();
+        m_display.clockChanged(m_clock);
+        m_display.browseFinished();
+        return;
+    }
+    m_answerState = 0;
+    m_display.revealPrompt();
+    m_display.showPrompt(m_pool.name(0));
+    // Taken out before drawing, so that a drawing that fails half-way still leaves the
+    // pool and the question on screen in step.
+    CurrentQuestion question{m_pool.name(0), m_pool.code(0), 0};
+    m_pool.removeAt(0);
+    m_currentInPool = false;
+    m_current = question;
+    m_questionShown = true;
+    drawFormulaPicture(m_renderer, m_picture, m_current.code);
+}
+
+void QuestionCycle::tick() {
+    m_clock.tick();
+    m_display.clockChanged(m_clock);
+}
+
+} // namespace velinor

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/question_pool.h"
+#include "core/series_clock.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace velinor {
+
+class DrawingSurface;
+class DrillDisplay;
+class FormulaRenderer;
+struct QuestionBank;
+
+// A uniform draw from 0 to count - 1.
+using RandomPosition = std::function<int(int count)>;
+
+// The generator the program uses: seeded once from the time of day.
+RandomPosition timeSeededRandomPosition();
+
+inline constexpr const char* kPromptText = "Mets ci-dessous le nom de la mol\xE9" "cule";
+
+struct CurrentQuestion {
+    std::string name;
+    std::string code;
+    std::size_t position = 0;
+};
+
+// The drill: series of one family, questions, corrections, counters, clock and browse
+// steps. Texts are Windows-1252 bytes.
+class QuestionCycle {
+public:
+    QuestionCycle(FormulaRenderer& renderer, DrawingSurface& picture, DrillDisplay& display,
+                  RandomPosition random);
+
+    // The bank the families come from; without one (a failed start-up) no family can be
+    // chosen.
+    void setBank(const QuestionBank* bank) { m_bank = bank; }
+
+    // A family was chosen: clock reset and started, counters reset, pool rebuilt, first
+    // question. Ignored when `familyIndex` designates no family.
+    void chooseFamily(std::size_t familyIndex);
+
+    // Draws a random question of the pool, or ends the series when it is empty. The last
+    // entry of the pool is never drawn while others remain.
+    void nextQuestion();
+
+    // Enter in the answer box: corrects, or moves on to the next question. `answer` is the
+    // pupil's text in Windows-1252, nothing when it holds a character Windows-1252 cannot
+    // (such an answer is wrong). Ignored while no question of the series is on screen.
+    void pressEnter(const std::optional<std::string>& answer);
+
+    // Shows the first molecule left in the pool with its name, and takes it out.
+    void browseStep();
+
+    // One second of the series clock.
+    void tick();
+
+    const QuestionPool& pool() const { return m_pool; }
+    const CurrentQuestion& currentQuestion() const { return m_current; }
+    int answerState() const { return m_answerState; }
+    int answeredCount() const { return m_answeredCount; }
+    int rightCount() const { return m_rightCount; }
+    int seriesTime() const { return m_seriesTime; }
+    const SeriesClock& clock() const { return m_clock; }
+
+private:
+    void correct(const std::optional<std::string>& answer);
+    void showQuestion(std::size_t position);
+    std::string scoreText() const;
+
+    FormulaRenderer& m_renderer;
+    DrawingSurface& m_picture;
+    DrillDisplay& m_display;
+    RandomPosition m_random;
+    const QuestionBank* m_bank = nullptr;
+
+    QuestionPool m_pool;
+    SeriesClock m_clock;
+    CurrentQuestion m_current;
+    int m_answerState = 0;
+    int m_answeredCount = 0;
+    int m_rightCount = 0;
+    int m_seriesTime = 0;
+    // A question of the current series has been drawn since the family was chosen.
+    bool m_questionShown = false;
+    // The question on screen still stands at its position in the pool (not after a
+    // browse step, which has already taken it out).
+    bool m_currentInPool = false;
+};
+
+} // namespace velinor
