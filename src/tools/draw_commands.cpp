@@ -16,12 +16,13 @@ namespace velinor::tool {
 
 namespace {
 
-std::string codeFromArgument(const std::string& utf8) { return utf8ToWindows1252(utf8).bytes; }
+std::string codeFromArgument(const std::string& utf8) {
+    return utf8ToWindows1252(utf8).bytes;
+}
 
 // Real font widths, taken from the surface the program draws on.
 TextMetrics realFontMetrics() {
-    return [surface = std::make_shared<QtDrawingSurface>()](const std::string& text,
-                                                           int points) {
+    return [surface = std::make_shared<QtDrawingSurface>()](const std::string& text, int points) {
         surface->setFontSize(points);
         return surface->textWidth(text);
     };

@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage:\n"
-    "  velinor-tool render CODE... -o FILE.png\n"
-    "  velinor-tool trace [--fixed-metrics] CODE...\n"
-    "  velinor-tool check [DIR]\n"
-    "  velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n";
+constexpr const char* kUsage = "usage:\n"
+                               "  velinor-tool render CODE... -o FILE.png\n"
+                               "  velinor-tool trace [--fixed-metrics] CODE...\n"
+                               "  velinor-tool check [DIR]\n"
+                               "  velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n";
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "ui/text_codec.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -43,8 +44,18 @@ void QtDrawingSurface::textOut(int x, int y, const std::string& text) {
     QPainter painter(&m_image);
     preparePainter(painter, m_font);
     // The text is opaque: its whole cell hides what was drawn under it.
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()), Qt::white);
-    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), lineHeight()), Qt::white);
+    painter.drawText(QPoint(x, y + cellAscent()), qtext);
+}
+
+// Whole pixels above the baseline and below it, rounded the way the layout of the
+// formulas expects: Arial at 19 px gives a 22 px line.
+int QtDrawingSurface::cellAscent() const {
+    return static_cast<int>(std::ceil(QFontMetricsF(m_font, &m_image).ascent()));
+}
+
+int QtDrawingSurface::lineHeight() const {
+    return cellAscent() + static_cast<int>(std::lround(QFontMetricsF(m_font, &m_image).descent()));
 }
 
 int QtDrawingSurface::textWidth(const std::string& text) {

@@ -23,11 +23,15 @@ public:
     const QImage& image() const { return m_image; }
     int fontSize() const { return m_points; }
     const QFont& font() const { return m_font; }
+    // The height of a text cell in the current font.
+    int lineHeight() const;
 
     // Character height in pixels of a size in points at 96 dots per inch.
     static int pixelsForPoints(int points);
 
 private:
+    int cellAscent() const;
+
     QImage m_image;
     QFont m_font;
     int m_points = kFormulaFontPoints;
