@@ -1,7 +1,284 @@
 #include "ui/Score.h"
 
+#include "core/best_times.h"
+#include "core/velinor_error.h"
+#include "ui/error_box.h"
+#include "ui/glyph_button.h"
+#include "ui/pictures.h"
+#include "ui/text_codec.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+
 Tres* res = nullptr;
 
-Tres::Tres(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("res")); }
+namespace {
 
-void Tres::estmeill(int) {}
+using velinor::kScoreRows;
+
+struct GridColumn {
+    const char* prefix;
+    int firstNumber;
+    const char* storedText;
+    bool rightAligned;
+    int x; // left edge of a left-aligned cell, right edge of a right-aligned one
+    std::array<int, kScoreRows> tops;
+};
+
+// Rows lie 28 or 29 px apart; the few pixels by which the columns differ within a
+// row are part of the window's look.
+const std::array<GridColumn, 4> kGridColumns = {{
+    {"Lab",
+     1,
+     "famille",
+     false,
+     8,
+     {14, 42, 71, 99, 127, 155, 184, 212, 240, 266, 294, 323, 351, 379, 407}},
+    {"Label",
+     1,
+     "nom",
+     true,
+     309,
+     {14, 42, 71, 99, 127, 155, 184, 212, 240, 270, 298, 327, 355, 383, 411}},
+    {"Label",
+     16,
+     "temps",
+     true,
+     401,
+     {16, 44, 72, 102, 130, 159, 187, 215, 243, 272, 300, 328, 352, 380, 409}},
+    {"Label",
+     46,
+     "secondes",
+     true,
+     473,
+     {16, 44, 72, 102, 130, 159, 187, 215, 243, 272, 300, 328, 352, 380, 409}},
+}};
+
+constexpr int kCellHeight = 16;
+constexpr int kInputMaxLength = 255;
+
+QPixmap checkMarkPicture() {
+    QPixmap picture(18, 18);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF stroke[3] = {{3, 9}, {7, 14}, {15, 4}};
+    painter.drawPolyline(stroke, 3);
+    return picture;
+}
+
+QFont cellFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
+QFont buttonFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+// A cell sizes itself to its text: a left-aligned one keeps its left edge, a
+// right-aligned one its right edge, so names and times stay flush in their columns.
+void fitCellToText(QLabel* label) {
+    const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    const QRect old = label->geometry();
+    const int left =
+        (label->alignment() & Qt::AlignRight) ? old.x() + old.width() - width : old.x();
+    label->setGeometry(left, old.y(), width, kCellHeight);
+}
+
+} // namespace
+
+Tres::Tres(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("res"));
+    setWindowTitle(QStringLiteral("Meilleurs Scores"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(velinor::programIcon());
+    setFixedSize(587, 506);
+
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    // A box drawn sunken is a lowered outer bevel around a raised inner one.
+    m_panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_panel->setLineWidth(1);
+    m_panel->setMidLineWidth(0);
+    m_panel->setGeometry(32, 16, 523, 441);
+
+    QPalette cellPalette = palette();
+    cellPalette.setColor(QPalette::WindowText, Qt::black);
+    for (const GridColumn& column : kGridColumns) {
+        for (int row = 0; row < kScoreRows; ++row) {
+            auto* label = new QLabel(m_panel);
+            label->setObjectName(QString::fromLatin1(column.prefix) +
+                                 QString::number(column.firstNumber + row));
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(cellFont());
+            label->setPalette(cellPalette);
+            label->setAlignment((column.rightAligned ? Qt::AlignRight : Qt::AlignLeft) |
+                                Qt::AlignTop);
+            label->setGeometry(column.x, column.tops[static_cast<std::size_t>(row)], 0,
+                               kCellHeight);
+            label->setText(QString::fromLatin1(column.storedText));
+            fitCellToText(label);
+        }
+    }
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setGeometry(8, 464, 32, 33);
+    icon->setScaledContents(true);
+    icon->setPixmap(velinor::programIconPicture());
+
+    m_okButton = new GlyphButton(QStringLiteral("OK"), checkMarkPicture(), this);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setGeometry(352, 472, 77, 27);
+    m_okButton->setFont(buttonFont());
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &Tres::OKButtonClick);
+    m_okButton->setFocus();
+}
+
+QLabel* Tres::cell(const QString& name) const {
+    for (QObject* child : m_panel->children()) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if (label != nullptr && label->objectName().compare(name, Qt::CaseInsensitive) == 0) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+std::string Tres::cellText(const QString& name) const {
+    const QLabel* label = cell(name);
+    return label == nullptr ? std::string() : velinor::toWindows1252Lossy(label->text());
+}
+
+void Tres::setCellText(QLabel* label, const std::string& bytes) {
+    label->setText(velinor::fromWindows1252(bytes));
+    fitCellToText(label);
+}
+
+void Tres::FormActivate() {
+    if (m_context.bestTimes == nullptr) {
+        return;
+    }
+    static const std::vector<std::string> noFamilies;
+    const auto& families = m_context.familyLabels != nullptr ? *m_context.familyLabels : noFamilies;
+    const velinor::ScoreGridFill fill = velinor::fillScoreGrid(*m_context.bestTimes, families);
+    for (std::size_t i = 0; i < fill.holderAndTime.size(); ++i) {
+        setCellText(cell(QStringLiteral("label%1").arg(i + 1)), fill.holderAndTime[i]);
+    }
+    for (std::size_t k = 0; k < fill.familyCells.size(); ++k) {
+        setCellText(cell(QStringLiteral("lab%1").arg(k + 1)), fill.familyCells[k]);
+    }
+    if (fill.tableShort) {
+        reportShortTable();
+    }
+}
+
+void Tres::reportShortTable() {
+    if (m_skipNextShortTableReport) {
+        m_skipNextShortTableReport = false;
+        return;
+    }
+    velinor::showErrorBox(this, velinor::listIndexOutOfBounds());
+    m_skipNextShortTableReport = isVisible() && !isActiveWindow();
+}
+
+void Tres::estmeill(int seriesTime) {
+    if (m_context.bestTimes == nullptr) {
+        return;
+    }
+    const std::string family = m_context.currentFamily ? m_context.currentFamily() : std::string();
+    std::array<std::string, kScoreRows> familyCells;
+    for (int k = 1; k <= kScoreRows; ++k) {
+        familyCells[static_cast<std::size_t>(k - 1)] = cellText(QStringLiteral("lab%1").arg(k));
+    }
+    const int row = velinor::findFamilyRow(familyCells, family);
+    if (row == 0) {
+        return;
+    }
+    QLabel* holderCell = cell(QStringLiteral("label%1").arg(row));
+    QLabel* timeCell = cell(QStringLiteral("label%1").arg(row + kScoreRows));
+    if (!velinor::beatsBestTime(seriesTime, velinor::toWindows1252Lossy(timeCell->text()))) {
+        return;
+    }
+
+    QInputDialog box(this);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(QStringLiteral("Meilleur temps pour la catégorie ") +
+                       velinor::fromWindows1252(family));
+    box.setLabelText(QStringLiteral("Inscrit ton nom pour la postérité"));
+    box.setTextValue(QString());
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Annuler"));
+    if (auto* field = box.findChild<QLineEdit*>()) {
+        field->setMaxLength(kInputMaxLength);
+    }
+    // A cancelled box still records the time, under an empty name.
+    const std::string holder =
+        box.exec() == QDialog::Accepted
+            ? velinor::holderNameForTable(velinor::toWindows1252Lossy(box.textValue()))
+            : std::string();
+
+    setCellText(holderCell, holder);
+    setCellText(timeCell, std::to_string(seriesTime));
+    velinor::reportingErrors(this, [&] {
+        velinor::recordBestTime(*m_context.bestTimes, row, holder, seriesTime);
+        // A failed write keeps the record in the table; the next record writes it.
+        velinor::saveBestTimes(m_context.folder, *m_context.bestTimes);
+    });
+}
+
+void Tres::OKButtonClick() {
+    hide();
+}
+
+void Tres::setVisible(bool visible) {
+    if (visible && !m_placed) {
+        // Centred on the screen the first time; afterwards wherever it was left.
+        m_placed = true;
+        if (const QScreen* target = screen()) {
+            const QRect area = target->geometry();
+            const QSize outer = frameGeometry().size();
+            move(std::max(area.left(), area.center().x() - outer.width() / 2),
+                 std::max(area.top(), area.center().y() - outer.height() / 2));
+        }
+    }
+    if (!visible) {
+        m_skipNextShortTableReport = false;
+    }
+    QDialog::setVisible(visible);
+}
+
+void Tres::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_inActivation) {
+        m_inActivation = true;
+        FormActivate();
+        m_inActivation = false;
+    }
+}
+
+void Tres::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -4,7 +4,16 @@
 
 #include <QDialog>
 
-// The best-scores window: 15 rows of family, holder, best time and "secondes".
+#include <exception>
+#include <string>
+#include <utility>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The best-scores window: 15 rows of family, holder, best time and "secondes". It is
+// shown non-modally and only ever hidden, never closed.
 class Tres : public QDialog {
     Q_OBJECT
 
@@ -13,12 +22,39 @@ public:
 
     void setContext(velinor::ScoreContext context) { m_context = std::move(context); }
 
+    // Refills the cells from the table and the family list; runs at every activation.
+    void FormActivate();
+
     // Judges a finished series of `seriesTime` seconds against the best time of the
     // family shown in the family list, and records a new best time.
     void estmeill(int seriesTime);
 
+    void OKButtonClick();
+
+    // A grid cell by its composed name ("lab" or "label" and a number, in any case);
+    // null when no cell has that name.
+    QLabel* cell(const QString& name) const;
+    // A cell's text as the drill's bytes; empty for a name that is no cell.
+    std::string cellText(const QString& name) const;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void setCellText(QLabel* label, const std::string& bytes);
+    void reportShortTable();
+
     velinor::ScoreContext m_context;
+    QFrame* m_panel = nullptr;
+    QPushButton* m_okButton = nullptr;
+    bool m_placed = false;
+    bool m_inActivation = false;
+    // An error box takes the activation away and gives it back when it closes; that
+    // returning activation must not raise the same error again.
+    bool m_skipNextShortTableReport = false;
 };
 
 extern Tres* res;

@@ -1,7 +1,83 @@
 #include "ui/Unit2.h"
 
+#include "ui/glyph_button.h"
+#include "ui/pictures.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
 Tqui* qui = nullptr;
 
-Tqui::Tqui(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("qui")); }
+namespace {
 
-void Tqui::showModally() { exec(); }
+QFont windowFont(bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Tqui::Tqui(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("qui"));
+    setWindowTitle(QStringLiteral("qui"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(446, 222);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFont(windowFont(false));
+
+    auto* version = new QLabel(QStringLiteral(" Version 2 le 9 IV 1997 "), this);
+    version->setObjectName(QStringLiteral("Label1"));
+    version->setTextFormat(Qt::PlainText);
+    version->move(312, 165);
+    version->adjustSize();
+
+    auto* credit = new QLabel(this);
+    credit->setObjectName(QStringLiteral("ProductName"));
+    credit->setTextFormat(Qt::PlainText);
+    credit->setWordWrap(true);
+    credit->setFont(windowFont(true));
+    QPalette black = credit->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    credit->setPalette(black);
+    credit->setAttribute(Qt::WA_TranslucentBackground);
+    credit->setAutoFillBackground(false);
+    credit->setText(QStringLiteral("Velinor : entraînement à la nomenclature de la chimie "
+                                   "organique pour les élèves de terminale."));
+    credit->setGeometry(292, 40, 130, credit->heightForWidth(130));
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("ProgramIcon"));
+    picture->setGeometry(2, 10, 240, 180);
+    picture->setScaledContents(true);
+    picture->setPixmap(velinor::decorativePicture());
+
+    auto* ok = new GlyphButton(QStringLiteral("   VU"), QPixmap(), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setGeometry(343, 191, 50, 27);
+    ok->setFont(windowFont(true));
+    QPalette buttonText = ok->palette();
+    buttonText.setColor(QPalette::ButtonText, Qt::black);
+    ok->setPalette(buttonText);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
+}
+
+void Tqui::showModally() {
+    move(205, 155);
+    exec();
+}
+
+void Tqui::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

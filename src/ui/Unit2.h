@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+
 // The credits window: the decorative picture, the credit text and the version; shown
 // modally and closed by its "VU" button or Enter.
 class Tqui : public QDialog {
@@ -12,6 +14,9 @@ public:
 
     // Shows the window modally at its fixed place on the screen; returns once closed.
     void showModally();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern Tqui* qui;
