@@ -1,0 +1,531 @@
+#include "ui/Main.h"
+
+#include "core/series_clock.h"
+#include "ui/Score.h"
+#include "ui/Unit2.h"
+#include "ui/bevel_panel.h"
+#include "ui/draggable_panel.h"
+#include "ui/error_box.h"
+#include "ui/picture_box.h"
+#include "ui/pictures.h"
+#include "ui/pie_gauge.h"
+#include "ui/text_codec.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <iterator>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+const QColor kPanelGreen(0, 128, 0);
+// The content as laid out: the right edge of the decorative picture, and the lowest
+// control's bottom edge (the status bar lies below it).
+constexpr int kContentWidth = 672;
+constexpr int kContentHeight = 491;
+constexpr int kSpeedBarHeight = 33;
+constexpr int kStatusBarHeight = 25;
+
+// A font by its pixel height at 96 dots per inch; the families are tried in order.
+QFont fontOf(const QStringList& families, int pixels, bool bold = false,
+             QFont::StyleHint hint = QFont::SansSerif) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont arial(int pixels, bool bold = false) {
+    return fontOf({QStringLiteral("Arial")}, pixels, bold);
+}
+
+QFont msSansSerif(bool bold) {
+    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("Arial")},
+                  11, bold);
+}
+
+enum class ButtonFont { SansSerifBold, SansSerif, Arial, ArialBold };
+
+struct ShortcutButton {
+    const char* name;
+    const char* caption; // UTF-8
+    int left;
+    int top;
+    int width;
+    ButtonFont font;
+};
+
+// In tab order.
+constexpr ShortcutButton kShortcutButtons[] = {
+    {"Button1", "méthyl", 7, 5, 40, ButtonFont::SansSerifBold},
+    {"Button2", "éthyl", 7, 27, 40, ButtonFont::SansSerifBold},
+    {"Button3", "propyl", 50, 27, 40, ButtonFont::SansSerifBold},
+    {"Button8", "butyl", 49, 5, 40, ButtonFont::SansSerifBold},
+    {"Button4", "méthan", 93, 5, 40, ButtonFont::Arial},
+    {"Button7", "éthan", 135, 5, 40, ButtonFont::Arial},
+    {"Button5", "propan", 177, 5, 40, ButtonFont::Arial},
+    {"Button6", "butan", 219, 5, 40, ButtonFont::Arial},
+    {"Button9", "pentan", 261, 5, 40, ButtonFont::Arial},
+    {"Button10", "anhydride", 99, 27, 51, ButtonFont::Arial},
+    {"Button11", "acide", 156, 27, 40, ButtonFont::SansSerif},
+    {"Button12", "chlorure", 205, 27, 46, ButtonFont::Arial},
+    {"Button13", "amine", 259, 27, 40, ButtonFont::SansSerif},
+    {"Button14", "ane", 400, 6, 40, ButtonFont::Arial},
+    {"Button15", "ène", 401, 27, 40, ButtonFont::Arial},
+    {"Button16", "(E)-", 448, 27, 40, ButtonFont::Arial},
+    {"Button17", "(Z)-", 447, 6, 40, ButtonFont::Arial},
+    {"Button18", "hexan", 303, 5, 40, ButtonFont::Arial},
+    {"Button19", "heptan", 346, 5, 40, ButtonFont::Arial},
+    {"Button20", "amide", 305, 27, 40, ButtonFont::SansSerif},
+    {"Button21", "N-", 354, 27, 40, ButtonFont::ArialBold},
+};
+constexpr int kShortcutButtonHeight = 17;
+constexpr int kShortcutFontPixels = 11;
+
+QFont shortcutFont(ButtonFont font) {
+    switch (font) {
+    case ButtonFont::SansSerifBold:
+        return msSansSerif(true);
+    case ButtonFont::SansSerif:
+        return msSansSerif(false);
+    case ButtonFont::ArialBold:
+        return arial(kShortcutFontPixels, true);
+    case ButtonFont::Arial:
+        break;
+    }
+    return arial(kShortcutFontPixels);
+}
+
+struct MenuItem {
+    const char* name;
+    const char* caption; // UTF-8; "-" is a separator
+    const char* hint;
+};
+
+constexpr MenuItem kFileItems[] = {
+    {"FileNewItem", "&Nouveau", "Créer un nouveau fichier"},
+    {"FileOpenItem", "&Ouvrir...", "Ouvrir un fichier existant"},
+    {"FileSaveItem", "&Enregistrer", "Enregistrer le fichier en cours"},
+    {"FileSaveAsItem", "En&registrer sous...", "Enregistrer le fichier sous un nouveau nom"},
+    {"N1", "-", ""},
+    {"FilePrintItem", "&Imprimer", "Imprimer le fichier en cours"},
+    {"FilePrintSetupItem", "&Configuration impression...",
+     "Modifier la configuration de l'impression"},
+    {"N4", "-", ""},
+    {"FileExitItem", "&Quitter", "Quitter cette application"},
+};
+
+constexpr MenuItem kEditItems[] = {
+    {"EditUndoItem", "&Défaire", "Défaire la dernière action"},
+    {"N2", "-", ""},
+    {"EditCutItem", "&Couper", "Supprimer l'élément sélectionné"},
+    {"EditCopyItem", "&Copier", "Copier l'élément sélectionné dans le Presse-papiers"},
+    {"EditPasteItem", "&Coller", "Coller le contenu du Presse-papiers"},
+    {"def1", "def", ""},
+};
+
+constexpr MenuItem kQuiItems[] = {
+    {"Scores1", "Scores", ""},
+    {"Apropos1", "A propos", ""},
+};
+
+// Hints are kept with the controls and items, as stored, but nothing displays them: a
+// status tip would be written over the status bar's panels.
+constexpr const char* kHintProperty = "hint";
+
+template <std::size_t N>
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption,
+               const MenuItem (&items)[N]) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    for (const MenuItem& item : items) {
+        const QString caption = QString::fromUtf8(item.caption);
+        QAction* action =
+            caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setProperty(kHintProperty, QString::fromUtf8(item.hint));
+    }
+    return menu;
+}
+
+} // namespace
+
+TMainForm::TMainForm(velinor::RandomPosition random, QWidget* parent)
+    : QMainWindow(parent), m_cycle(m_renderer, m_surface, *this, std::move(random)) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Velinor"));
+    // The restored bounds; the program opens maximized over them.
+    move(154, 162);
+    resize(610, 410);
+    createControls();
+    FormCreate();
+}
+
+void TMainForm::createControls() {
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("ClientArea"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    setCentralWidget(m_scroll);
+
+    m_content = new QWidget;
+    m_content->setMinimumSize(kContentWidth, kContentHeight);
+    // The window's colour is the scheme's colour for highlighted text, white as a rule.
+    QPalette background = m_content->palette();
+    background.setColor(QPalette::Window, background.color(QPalette::HighlightedText));
+    background.setColor(QPalette::WindowText, Qt::black);
+    m_content->setPalette(background);
+    m_content->setAutoFillBackground(true);
+    m_content->setFont(arial(19));
+    m_content->installEventFilter(this);
+    m_scroll->setWidget(m_content);
+
+    Image1 = new PictureBox(m_content);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(21, 128, velinor::kPictureWidth, velinor::kPictureHeight);
+    Image1->setPicture(m_surface.image());
+
+    Label1 = new QLabel(velinor::fromWindows1252(velinor::kPromptText), m_content);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->move(161, 42);
+    Label1->adjustSize();
+
+    Gauge1 = new PieGauge(m_content);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setGeometry(544, 410, 53, 49);
+    Gauge1->setMaximum(velinor::SeriesClock::kGaugeMaximum);
+
+    Label3 = new QLabel(m_content);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->move(568, 469);
+    Label3->adjustSize();
+
+    Image2 = new PictureBox(m_content);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPicture(velinor::decorativePicture().toImage());
+    Image2->setGeometry(QRect(QPoint(432, 192), Image2->picture().size()));
+    connect(Image2, &PictureBox::clicked, this, &TMainForm::Scores1Click);
+
+    SpeedBar = new BevelPanel(m_content, BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 1);
+    SpeedBar->setObjectName(QStringLiteral("SpeedBar"));
+    SpeedBar->setGeometry(0, 0, kContentWidth, kSpeedBarHeight);
+
+    SpeedButton4 = new QToolButton(SpeedBar);
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton4->setGeometry(84, 4, 25, 25);
+    SpeedButton4->setIcon(QIcon(velinor::quitButtonPicture()));
+    SpeedButton4->setIconSize(QSize(20, 20));
+    SpeedButton4->setFocusPolicy(Qt::NoFocus);
+    SpeedButton4->setProperty(kHintProperty, QStringLiteral("Quitter|"));
+    connect(SpeedButton4, &QToolButton::clicked, this, &TMainForm::FileExit);
+
+    SpeedButton8 = new QToolButton(SpeedBar);
+    SpeedButton8->setObjectName(QStringLiteral("SpeedButton8"));
+    SpeedButton8->setGeometry(219, 4, 25, 24);
+    SpeedButton8->setIcon(QIcon(velinor::browseButtonPicture()));
+    SpeedButton8->setIconSize(QSize(16, 16));
+    SpeedButton8->setFocusPolicy(Qt::NoFocus);
+    SpeedButton8->installEventFilter(this);
+
+    Label2 = new QLabel(QStringLiteral("Chimie organique"), SpeedBar);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(656, 11, 117, 14);
+    Label2->setFont(arial(11));
+
+    famille = new QComboBox(SpeedBar);
+    famille->setObjectName(QStringLiteral("famille"));
+    famille->setEditable(true);
+    famille->setInsertPolicy(QComboBox::NoInsert);
+    famille->setFont(fontOf({QStringLiteral("Courier"), QStringLiteral("Courier New")}, 13, false,
+                            QFont::TypeWriter));
+    famille->setGeometry(269, 5, 225, 24);
+    // Every choice in the list counts, the entry already shown included; selecting an
+    // entry from the program does not.
+    connect(famille, &QComboBox::activated, this, &TMainForm::familleChange);
+    connect(famille->lineEdit(), &QLineEdit::textEdited, this, &TMainForm::familleTextEdited);
+
+    racc = new DraggablePanel(m_content, BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 2,
+                              kPanelGreen);
+    racc->setObjectName(QStringLiteral("racc"));
+    racc->setGeometry(13, 404, 497, 49);
+    connect(racc, &DraggablePanel::pressed, this, &TMainForm::raccMouseDown);
+    createShortcutButtons();
+
+    createStatusBar();
+
+    Panel1 = new BevelPanel(m_content, BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 2,
+                            kPanelGreen);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(152, 65, 355, 49);
+
+    Edit1 = new QLineEdit(Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(10, 8, 333, 30);
+    QPalette white = Edit1->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    Edit1->setPalette(white);
+    Edit1->installEventFilter(this);
+
+    createMenu();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    Timer1->start();
+
+    QWidget* previous = famille;
+    for (const ShortcutButton& spec : kShortcutButtons) {
+        QWidget* button = racc->findChild<QPushButton*>(QString::fromLatin1(spec.name));
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    QWidget::setTabOrder(previous, Edit1);
+}
+
+void TMainForm::createShortcutButtons() {
+    for (const ShortcutButton& spec : kShortcutButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), racc);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setGeometry(spec.left, spec.top, spec.width, kShortcutButtonHeight);
+        button->setFont(shortcutFont(spec.font));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, button] { Button1Click(button); });
+    }
+}
+
+void TMainForm::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("Stat"));
+    bar->setFixedHeight(kStatusBarHeight);
+    bar->setFont(arial(13));
+    bar->setSizeGripEnabled(true);
+    constexpr int kFixedWidths[] = {100, 100, 200};
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("StatPanel%1").arg(i));
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (i < std::size(kFixedWidths)) {
+            panel->setFixedWidth(kFixedWidths[i]);
+            bar->addWidget(panel);
+        } else {
+            bar->addWidget(panel, 1);
+        }
+        m_panels[i] = panel;
+    }
+}
+
+void TMainForm::createMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+    addMenu(bar, "FileMenu", QStringLiteral("&Fichier"), kFileItems);
+    addMenu(bar, "EditMenu", QStringLiteral("&Edition"), kEditItems);
+    addMenu(bar, "QUI1", QStringLiteral("QUI"), kQuiItems);
+    connect(findChild<QAction*>(QStringLiteral("FileExitItem")), &QAction::triggered, this,
+            &TMainForm::FileExit);
+    connect(findChild<QAction*>(QStringLiteral("def1")), &QAction::triggered, this,
+            &TMainForm::defe);
+    connect(findChild<QAction*>(QStringLiteral("Scores1")), &QAction::triggered, this,
+            &TMainForm::Scores1Click);
+    connect(findChild<QAction*>(QStringLiteral("Apropos1")), &QAction::triggered, this,
+            &TMainForm::Apropos1Click);
+}
+
+void TMainForm::FormCreate() {
+    // A file that cannot be read is reported; the window is then set up all the same,
+    // with what could be loaded, so that the program stays usable and nothing later
+    // reaches for data that is not there.
+    velinor::reportingErrors(this, [this] {
+        m_bank = velinor::loadQuestionBank(".");
+        for (const std::string& label : m_bank->familyLabels) {
+            famille->addItem(velinor::fromWindows1252(label));
+        }
+        m_cycle.setBank(&*m_bank);
+        m_bestTimes = velinor::loadBestTimes(".");
+    });
+    // The gauge shows no value text at all.
+    Timer1->stop();
+    // The counters of the drill start at 0, and Image1's canvas is in Arial already.
+    Label1->hide();
+    m_surface.setFontSize(velinor::kFormulaFontPoints);
+    // The random generator was seeded when it was made.
+    famille->resize(famille->width(), 20);
+    famille->setCurrentIndex(0);
+    // The lists of the question pool live in the drill, empty until a family is chosen.
+}
+
+velinor::ScoreContext TMainForm::scoreContext() {
+    velinor::ScoreContext context;
+    context.familyLabels = m_bank ? &m_bank->familyLabels : nullptr;
+    context.bestTimes = m_bestTimes ? &*m_bestTimes : nullptr;
+    context.currentFamily = [this] { return velinor::toWindows1252Lossy(famille->currentText()); };
+    context.folder = ".";
+    return context;
+}
+
+QString TMainForm::panelText(int panel) const {
+    return m_panels.at(static_cast<std::size_t>(panel))->text();
+}
+
+template <typename Step> void TMainForm::runDrill(Step&& step) {
+    velinor::reportingErrors(this, std::forward<Step>(step));
+    Image1->setPicture(m_surface.image());
+}
+
+void TMainForm::Button1Click(QPushButton* sender) {
+    Edit1->setText(Edit1->text() + sender->text());
+    Edit1->setFocus();
+    // After the focus, which may have selected the whole text.
+    Edit1->setCursorPosition(static_cast<int>(Edit1->text().size()));
+    Edit1->deselect();
+}
+
+void TMainForm::raccMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    racc->startMove();
+}
+
+void TMainForm::FileExit() {
+    close();
+}
+
+void TMainForm::Apropos1Click() {
+    qui->showModally();
+}
+
+void TMainForm::Scores1Click() {
+    res->show();
+    res->raise();
+    res->activateWindow();
+}
+
+void TMainForm::familleChange(int index) {
+    if (index < 0) {
+        return;
+    }
+    runDrill([this, index] { m_cycle.chooseFamily(static_cast<std::size_t>(index)); });
+}
+
+void TMainForm::familleTextEdited(const QString& text) {
+    // Typing the label of a family chooses it; any other text is only being typed.
+    const int index = famille->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        return;
+    }
+    famille->setCurrentIndex(index);
+    familleChange(index);
+}
+
+bool TMainForm::Edit1KeyDown(int key, Qt::KeyboardModifiers) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return false;
+    }
+    runDrill([this] { m_cycle.pressEnter(velinor::toWindows1252(Edit1->text())); });
+    return true;
+}
+
+void TMainForm::Timer1Timer() {
+    m_cycle.tick();
+}
+
+void TMainForm::defe() {
+    runDrill([this] { m_cycle.browseStep(); });
+}
+
+void TMainForm::SpeedButton8MouseDown(const QMouseEvent& event) {
+    // Exactly Ctrl with the right button: no other modifier among Shift, Ctrl and Alt,
+    // and no other of the three buttons held.
+    constexpr Qt::KeyboardModifiers kKeys =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    constexpr Qt::MouseButtons kButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
+    if (event.type() != QEvent::MouseButtonPress ||
+        (event.modifiers() & kKeys) != Qt::ControlModifier ||
+        (event.buttons() & kButtons) != Qt::RightButton) {
+        return;
+    }
+    runDrill([this] { m_cycle.browseStep(); });
+}
+
+void TMainForm::clockChanged(const velinor::SeriesClock& clock) {
+    Gauge1->setValue(clock.seconds());
+    Label3->setText(velinor::fromWindows1252(clock.minutesText()));
+    Label3->adjustSize();
+    m_panels[1]->setText(velinor::fromWindows1252(clock.panelText()));
+    if (!clock.running()) {
+        Timer1->stop();
+    } else if (!Timer1->isActive()) {
+        // A running timer goes on in its rhythm: starting it again would restart it.
+        Timer1->start();
+    }
+}
+
+void TMainForm::showRemaining(const std::string& text) {
+    m_panels[2]->setText(velinor::fromWindows1252(text));
+}
+
+void TMainForm::showScore(const std::string& text) {
+    m_panels[3]->setText(velinor::fromWindows1252(text));
+}
+
+void TMainForm::clearAnswer() {
+    Edit1->clear();
+}
+
+void TMainForm::focusAnswer() {
+    Edit1->setFocus();
+}
+
+void TMainForm::showPrompt(const std::string& text) {
+    Label1->setText(velinor::fromWindows1252(text));
+    Label1->adjustSize();
+}
+
+void TMainForm::revealPrompt() {
+    Label1->show();
+}
+
+void TMainForm::showCredits() {
+    qui->showModally();
+}
+
+void TMainForm::seriesEnded(int seriesTime) {
+    res->show();
+    res->estmeill(seriesTime);
+}
+
+void TMainForm::browseFinished() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Série terminée"),
+                    QStringLiteral("Choisi une autre série!!"), QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_content && event->type() == QEvent::Resize) {
+        SpeedBar->resize(m_content->width(), kSpeedBarHeight);
+    } else if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return Edit1KeyDown(key->key(), key->modifiers());
+    } else if (watched == SpeedButton8 && event->type() == QEvent::MouseButtonPress) {
+        SpeedButton8MouseDown(*static_cast<QMouseEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

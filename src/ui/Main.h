@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/best_times.h"
+#include "core/drill_display.h"
+#include "core/formula_renderer.h"
+#include "core/question_bank.h"
+#include "core/question_cycle.h"
+#include "ui/qt_drawing_surface.h"
+#include "ui/score_context.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <optional>
+
+class DraggablePanel;
+class PictureBox;
+class PieGauge;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+
+// The main window: the family list, the prompt and the answer box, the formula picture,
+// the shortcut buttons, the series clock, the status bar and the menus. It shows what
+// the question cycle asks it to show.
+class TMainForm : public QMainWindow, public velinor::DrillDisplay {
+    Q_OBJECT
+
+public:
+    // Loads the data files of the current working directory while it is made.
+    explicit TMainForm(velinor::RandomPosition random = velinor::timeSeededRandomPosition(),
+                       QWidget* parent = nullptr);
+
+    // What the best-scores window reads of this window.
+    velinor::ScoreContext scoreContext();
+
+    const velinor::QuestionCycle& drill() const { return m_cycle; }
+    QString panelText(int panel) const;
+
+    // Handlers.
+    void Button1Click(QPushButton* sender);
+    void raccMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
+    void FileExit();
+    void Apropos1Click();
+    void Scores1Click();
+    void familleChange(int index);
+    // True when the key was the Enter key, which the answer box then does not get.
+    bool Edit1KeyDown(int key, Qt::KeyboardModifiers shift);
+    void Timer1Timer();
+    void defe();
+    void SpeedButton8MouseDown(const QMouseEvent& event);
+
+    // What the question cycle shows.
+    void clockChanged(const velinor::SeriesClock& clock) override;
+    void showRemaining(const std::string& text) override;
+    void showScore(const std::string& text) override;
+    void clearAnswer() override;
+    void focusAnswer() override;
+    void showPrompt(const std::string& text) override;
+    void revealPrompt() override;
+    void showCredits() override;
+    void seriesEnded(int seriesTime) override;
+    void browseFinished() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createShortcutButtons();
+    void createStatusBar();
+    void createMenu();
+    void FormCreate();
+    void familleTextEdited(const QString& text);
+    // Runs a step of the drill, reporting its errors, then shows the picture as drawn.
+    template <typename Step> void runDrill(Step&& step);
+
+    velinor::QtDrawingSurface m_surface;
+    velinor::FormulaRenderer m_renderer{m_surface};
+    velinor::QuestionCycle m_cycle;
+    std::optional<velinor::QuestionBank> m_bank;
+    std::optional<velinor::BestTimesTable> m_bestTimes;
+
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_content = nullptr;
+    PictureBox* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    PieGauge* Gauge1 = nullptr;
+    QLabel* Label3 = nullptr;
+    PictureBox* Image2 = nullptr;
+    QWidget* SpeedBar = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton8 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* famille = nullptr;
+    DraggablePanel* racc = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    std::array<QLabel*, 4> m_panels{};
+    QTimer* Timer1 = nullptr;
+};
+
+extern TMainForm* MainForm;
