@@ -1,12 +1,86 @@
 #include "tools/tool_commands.h"
 
+#include "core/bank_check.h"
+#include "core/best_times.h"
+#include "core/question_bank.h"
+#include "core/text_lines.h"
+#include "core/velinor_error.h"
+#include "core/windows1252.h"
+
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace velinor::tool {
 
-int runCheck(const Arguments&) {
-    std::cerr << "velinor-tool check: not available yet\n";
-    return 2;
+namespace {
+
+// The lines of one file of the bank, read the way the drill reads them; a file that
+// cannot be opened is reported with the drill's own message.
+std::optional<std::vector<std::string>> readBankFile(const std::filesystem::path& folder,
+                                                     const char* fileName) {
+    try {
+        return readLines(folder / fileName, fileName);
+    } catch (const VelinorError& error) {
+        std::cout << windows1252ToUtf8(error.what()) << '\n';
+        return std::nullopt;
+    }
+}
+
+void print(const std::vector<BankFinding>& findings) {
+    for (const auto& finding : findings) {
+        std::cout << windows1252ToUtf8(formatFinding(finding)) << '\n';
+    }
+}
+
+} // namespace
+
+int runCheck(const Arguments& args) {
+    if (args.size() > 1 || (!args.empty() && args[0].starts_with('-'))) {
+        std::cerr << "usage: velinor-tool check [DIR]\n";
+        return 2;
+    }
+    const std::filesystem::path folder = args.empty() ? "." : args[0];
+    const auto familyLines = readBankFile(folder, kFamilyFileName);
+    const auto formulaLines = readBankFile(folder, kFormulaFileName);
+    const auto scoreLines = readBankFile(folder, kScoreFileName);
+    bool faulty = !familyLines || !formulaLines || !scoreLines;
+
+    std::vector<FamilyPoolSize> pools;
+    if (formulaLines) {
+        const auto findings = checkFormulaFile(*formulaLines);
+        print(findings);
+        faulty = faulty || !findings.empty();
+    }
+    if (familyLines && formulaLines) {
+        const QuestionBank bank = makeQuestionBank(*familyLines, *formulaLines);
+        const auto findings = checkFamilyFile(*familyLines, bank);
+        print(findings);
+        faulty = faulty || !findings.empty();
+        pools = familyPoolSizes(bank);
+    }
+    if (scoreLines) {
+        // Without famille.txt every row of the table is taken to belong to a family.
+        const std::size_t families =
+            familyLines ? makeQuestionBank(*familyLines, {}).familyLabels.size() : kScoreRows;
+        const auto findings = checkScoreFile(*scoreLines, families);
+        print(findings);
+        faulty = faulty || !findings.empty();
+    }
+
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        std::cout << "famille " << i + 1 << " \"" << windows1252ToUtf8(pools[i].label) << "\" ("
+                  << windows1252ToUtf8(pools[i].code) << ") : " << pools[i].size
+                  << " mol\xC3\xA9"
+                     "cules\n";
+    }
+    if (formulaLines && !formulaLines->empty()) {
+        std::cout << formulaLines->size() - 1
+                  << " mol\xC3\xA9"
+                     "cules dans "
+                  << kFormulaFileName << '\n';
+    }
+    return faulty ? 1 : 0;
 }
 
 } // namespace velinor::tool

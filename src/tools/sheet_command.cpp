@@ -1,12 +1,286 @@
 #include "tools/tool_commands.h"
 
+#include "core/formula_renderer.h"
+#include "core/question_bank.h"
+#include "core/question_pool.h"
+#include "core/velinor_error.h"
+#include "core/windows1252.h"
+#include "ui/qt_drawing_surface.h"
+#include "ui/text_codec.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+
+#include <charconv>
+#include <filesystem>
 #include <iostream>
 
 namespace velinor::tool {
 
-int runSheet(const Arguments&) {
-    std::cerr << "velinor-tool sheet: not available yet\n";
-    return 2;
+namespace {
+
+constexpr const char* kSheetUsage =
+    "usage: velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n"
+    "  N counts the families of famille.txt from 1, like the rows of score.txt.\n"
+    "  A .pdf gets one A4 page per sheet; a .png gets the same pages stacked into one\n"
+    "  tall image.\n";
+
+// Pages are laid out on A4 at 150 dots per inch, in pixels of that grid.
+constexpr int kDotsPerInch = 150;
+constexpr int kPageWidth = 1240;
+constexpr int kPageHeight = 1754;
+constexpr int kMargin = 70;
+constexpr int kTitleHeight = 130;
+constexpr int kFooterHeight = 60;
+constexpr int kColumns = 2;
+constexpr int kPictureRows = 5;
+constexpr int kPicturesPerPage = kColumns * kPictureRows;
+constexpr int kAnswerLineHeight = 40;
+constexpr int kPngPageGap = 20;
+
+// Every drawing of the bank stays between these lines of the picture; the empty bands
+// above and below are left out so that ten molecules fit on a page.
+constexpr int kCropTop = 40;
+constexpr int kCropHeight = 185;
+
+struct SheetRequest {
+    std::filesystem::path folder = ".";
+    int familyNumber = 0;
+    std::string output;
+};
+
+bool parseRequest(const Arguments& args, SheetRequest& request) {
+    bool folderSeen = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--family" && i + 1 < args.size()) {
+            const std::string& text = args[++i];
+            const auto [end, ec] =
+                std::from_chars(text.data(), text.data() + text.size(), request.familyNumber);
+            if (ec != std::errc() || end != text.data() + text.size()) {
+                request.familyNumber = 0;
+            }
+        } else if (args[i] == "-o" && i + 1 < args.size()) {
+            request.output = args[++i];
+        } else if (!folderSeen && !args[i].starts_with('-')) {
+            request.folder = args[i];
+            folderSeen = true;
+        } else {
+            return false;
+        }
+    }
+    return !request.output.empty();
+}
+
+struct SheetEntry {
+    QString name;
+    QImage picture;
+};
+
+// Each molecule on a fresh picture, drawn exactly as the drill shows a question.
+QImage pictureOf(const std::string& code) {
+    QtDrawingSurface surface;
+    FormulaRenderer renderer(surface);
+    try {
+        drawFormulaPicture(renderer, surface, code);
+    } catch (const VelinorError&) {
+        // The drill keeps what was drawn before the fault; so does the sheet.
+    }
+    return surface.image().copy(0, kCropTop, kPictureWidth, kCropHeight);
+}
+
+QFont pixelFont(int pixels, bool bold = false) {
+    QFont font("Arial");
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+class Worksheet {
+public:
+    Worksheet(QString title, std::vector<SheetEntry> entries)
+        : m_title(std::move(title)), m_entries(std::move(entries)) {}
+
+    int questionPages() const {
+        return std::max(
+            1, static_cast<int>((m_entries.size() + kPicturesPerPage - 1) / kPicturesPerPage));
+    }
+    int answerPages() const {
+        return std::max(
+            1, static_cast<int>((m_entries.size() + answersPerPage() - 1) / answersPerPage()));
+    }
+    int pageCount() const { return questionPages() + answerPages(); }
+
+    void paintPage(QPainter& painter, int page) const {
+        painter.fillRect(QRect(0, 0, kPageWidth, kPageHeight), Qt::white);
+        painter.setPen(Qt::black);
+        if (page < questionPages()) {
+            paintQuestions(painter, page);
+        } else {
+            paintAnswers(painter, page - questionPages());
+        }
+        painter.setFont(pixelFont(20));
+        painter.drawText(QRect(kMargin, kPageHeight - kFooterHeight, kPageWidth - 2 * kMargin,
+                               kFooterHeight - 20),
+                         Qt::AlignRight | Qt::AlignBottom,
+                         QString("%1 / %2").arg(page + 1).arg(pageCount()));
+    }
+
+private:
+    static int answersPerPage() {
+        return kColumns *
+               ((kPageHeight - 2 * kMargin - kTitleHeight - kFooterHeight) / kAnswerLineHeight);
+    }
+
+    void paintTitle(QPainter& painter, const QString& title, bool withPupilLine) const {
+        painter.setFont(pixelFont(44, true));
+        painter.drawText(QRect(kMargin, kMargin, kPageWidth - 2 * kMargin, 60),
+                         Qt::AlignLeft | Qt::AlignVCenter, title);
+        if (withPupilLine) {
+            painter.setFont(pixelFont(24));
+            painter.drawText(QRect(kMargin, kMargin + 66, kPageWidth - 2 * kMargin, 40),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("Nom : ______________________   Classe : ________"
+                                            "   Date : ____________"));
+        }
+    }
+
+    void paintQuestions(QPainter& painter, int page) const {
+        paintTitle(painter, m_title, true);
+        const int columnWidth = (kPageWidth - 2 * kMargin) / kColumns;
+        const int cellHeight =
+            (kPageHeight - 2 * kMargin - kTitleHeight - kFooterHeight) / kPictureRows;
+        // The picture keeps its proportions and leaves room under it for the name.
+        const int pictureHeight = cellHeight - 75;
+        const int pictureWidth = pictureHeight * kPictureWidth / kCropHeight;
+        const std::size_t first = static_cast<std::size_t>(page) * kPicturesPerPage;
+        for (int slot = 0; slot < kPicturesPerPage; ++slot) {
+            const std::size_t index = first + static_cast<std::size_t>(slot);
+            if (index >= m_entries.size()) {
+                break;
+            }
+            const int x = kMargin + (slot % kColumns) * columnWidth;
+            const int y = kMargin + kTitleHeight + (slot / kColumns) * cellHeight;
+            const QRect pictureRect(x, y, pictureWidth, pictureHeight);
+            painter.drawImage(pictureRect, m_entries[index].picture);
+            painter.setPen(QPen(Qt::gray, 1));
+            painter.drawRect(pictureRect);
+            painter.setPen(Qt::black);
+            painter.setFont(pixelFont(26, true));
+            const int lineY = y + pictureHeight + 46;
+            const QString number = QString("%1.").arg(index + 1);
+            painter.drawText(QPoint(x, lineY), number);
+            painter.drawLine(x + 50, lineY + 2, x + pictureWidth, lineY + 2);
+        }
+    }
+
+    void paintAnswers(QPainter& painter, int page) const {
+        paintTitle(painter, m_title + QStringLiteral(" : corrig\u00e9"), false);
+        painter.setFont(pixelFont(26));
+        const int rows = answersPerPage() / kColumns;
+        const int columnWidth = (kPageWidth - 2 * kMargin) / kColumns;
+        const std::size_t first = static_cast<std::size_t>(page) * answersPerPage();
+        for (int slot = 0; slot < answersPerPage(); ++slot) {
+            const std::size_t index = first + static_cast<std::size_t>(slot);
+            if (index >= m_entries.size()) {
+                break;
+            }
+            const int x = kMargin + (slot / rows) * columnWidth;
+            const int y = kMargin + kTitleHeight + (slot % rows) * kAnswerLineHeight;
+            painter.drawText(QRect(x, y, columnWidth - 10, kAnswerLineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             QString("%1. %2").arg(index + 1).arg(m_entries[index].name));
+        }
+    }
+
+    QString m_title;
+    std::vector<SheetEntry> m_entries;
+};
+
+bool writePdf(const Worksheet& sheet, const QString& path, const QString& title) {
+    QPdfWriter writer(path);
+    writer.setResolution(kDotsPerInch);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(title);
+    writer.setCreator("velinor-tool");
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int page = 0; page < sheet.pageCount(); ++page) {
+        if (page > 0 && !writer.newPage()) {
+            return false;
+        }
+        sheet.paintPage(painter, page);
+    }
+    return painter.end();
+}
+
+bool writePng(const Worksheet& sheet, const QString& path) {
+    const int pages = sheet.pageCount();
+    QImage image(kPageWidth, pages * kPageHeight + (pages - 1) * kPngPageGap, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int page = 0; page < pages; ++page) {
+            painter.save();
+            painter.translate(0, page * (kPageHeight + kPngPageGap));
+            sheet.paintPage(painter, page);
+            painter.restore();
+        }
+    }
+    return image.save(path, "PNG");
+}
+
+} // namespace
+
+int runSheet(const Arguments& args) {
+    SheetRequest request;
+    if (!parseRequest(args, request) ||
+        !(request.output.ends_with(".pdf") || request.output.ends_with(".png"))) {
+        std::cerr << kSheetUsage;
+        return 2;
+    }
+    QuestionBank bank;
+    try {
+        bank = loadQuestionBank(request.folder);
+    } catch (const VelinorError& error) {
+        std::cerr << windows1252ToUtf8(error.what()) << '\n';
+        return 1;
+    }
+    const int families = static_cast<int>(bank.familyLabels.size());
+    if (request.familyNumber < 1 || request.familyNumber > families) {
+        std::cerr << "velinor-tool sheet: --family takes a number from 1 to " << families << '\n';
+        return 1;
+    }
+    const auto familyIndex = static_cast<std::size_t>(request.familyNumber - 1);
+    QuestionPool pool;
+    buildQuestionPool(pool, bank, familyIndex);
+    const QString label = fromWindows1252(bank.familyLabels[familyIndex]);
+    if (pool.empty()) {
+        std::cerr << "velinor-tool sheet: " << label.toStdString() << ": no molecule\n";
+        return 1;
+    }
+    std::vector<SheetEntry> entries;
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        entries.push_back({fromWindows1252(pool.name(i)), pictureOf(pool.code(i))});
+    }
+    const Worksheet sheet(label, std::move(entries));
+    const QString path = QString::fromStdString(request.output);
+    const bool written =
+        request.output.ends_with(".pdf") ? writePdf(sheet, path, label) : writePng(sheet, path);
+    if (!written) {
+        std::cerr << "velinor-tool sheet: cannot write " << request.output << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace velinor::tool
