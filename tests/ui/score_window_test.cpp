@@ -295,7 +295,11 @@ TEST_F(ScoreWindowTest, ShortTableReportedOnceWhenTheErrorBoxHandsBackTheActivat
     std::vector<std::string> lines = sampleLines();
     lines.resize(10);
     useTable(lines);
-    ModalCloser closer([](QWidget* modal) { modal->close(); });
+    // Closing the box gives the activation back to the window, as a window manager does.
+    ModalCloser closer([this](QWidget* modal) {
+        modal->close();
+        QTimer::singleShot(0, &m_window, [this] { QApplication::setActiveWindow(&m_window); });
+    });
     m_window.show();
     QApplication::setActiveWindow(&m_window);
     for (int i = 0; i < 20; ++i) {
