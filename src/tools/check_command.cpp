@@ -33,6 +33,14 @@ void print(const std::vector<BankFinding>& findings) {
     }
 }
 
+// French counts 0 and 1 in the singular.
+std::string molecules(std::size_t count) {
+    return std::to_string(count) + (count > 1 ? " mol\xC3\xA9"
+                                                "cules"
+                                              : " mol\xC3\xA9"
+                                                "cule");
+}
+
 } // namespace
 
 int runCheck(const Arguments& args) {
@@ -70,15 +78,10 @@ int runCheck(const Arguments& args) {
 
     for (std::size_t i = 0; i < pools.size(); ++i) {
         std::cout << "famille " << i + 1 << " \"" << windows1252ToUtf8(pools[i].label) << "\" ("
-                  << windows1252ToUtf8(pools[i].code) << ") : " << pools[i].size
-                  << " mol\xC3\xA9"
-                     "cules\n";
+                  << windows1252ToUtf8(pools[i].code) << ") : " << molecules(pools[i].size) << '\n';
     }
     if (formulaLines && !formulaLines->empty()) {
-        std::cout << formulaLines->size() - 1
-                  << " mol\xC3\xA9"
-                     "cules dans "
-                  << kFormulaFileName << '\n';
+        std::cout << molecules(formulaLines->size() - 1) << " dans " << kFormulaFileName << '\n';
     }
     return faulty ? 1 : 0;
 }

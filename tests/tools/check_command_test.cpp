@@ -1,0 +1,178 @@
+#include "bank_folder.h"
+#include "tool_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+namespace velinor::testing {
+namespace {
+
+constexpr const char* kPools = "famille 1 \"alcanes\" (V) : 1 mol\xC3\xA9"
+                               "cule\n"
+                               "famille 2 \"alcools\" (o) : 1 mol\xC3\xA9"
+                               "cule\n";
+
+struct CheckCase {
+    const char* name;
+    const char* file; // the file that replaces the clean one; nullptr: remove it
+    std::string bytes;
+    std::string expected;
+    int status;
+};
+
+class CheckCommandTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckCommandTest, ReportsEachFindingWithFileAndLine) {
+    const BankFolder folder;
+    writeCleanBank(folder);
+    folder.write(GetParam().file, GetParam().bytes);
+    const auto result = runTool("check " + folder.quoted());
+    EXPECT_EQ(result.out, GetParam().expected);
+    EXPECT_EQ(result.status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Findings, CheckCommandTest,
+    ::testing::Values(
+        CheckCase{"CleanBank", "score.txt", scoreFile("600"),
+                  std::string(kPools) + "2 mol\xC3\xA9"
+                                        "cules dans formule.txt\n",
+                  0},
+        CheckCase{"BrokenCodes", "formule.txt",
+                  "nom!code\r\npropane!CH3_CH2_CH3V\r\n\xE9thanol!CH3_CH2_o\r\n"
+                  "a!CH3W,x\r\nb!CH3W,\r\nc!*CH3V\r\nd!H;HWH\r\ne!\r\nf!C*,*W,1V\r\n",
+                  "formule.txt:4: \",\" en position 5 non suivie d'un chiffre\n"
+                  "formule.txt:5: \",\" en position 5 en fin de code\n"
+                  "formule.txt:6: branche ouverte en position 1 jamais ferm\xC3\xA9"
+                  "e\n"
+                  "formule.txt:7: \";\" en position 2 avant tout \"W\"\n"
+                  "formule.txt:8: code de formule vide\n" +
+                      std::string("famille 1 \"alcanes\" (V) : 3 mol\xC3\xA9"
+                                  "cules\n"
+                                  "famille 2 \"alcools\" (o) : 1 mol\xC3\xA9"
+                                  "cule\n"
+                                  "8 mol\xC3\xA9"
+                                  "cules dans formule.txt\n"),
+                  1},
+        CheckCase{"LineWithoutBangAndNameTwice", "formule.txt",
+                  "nom!code\r\npropane!CH3_CH2_CH3V\r\n\xE9thanol!CH3_CH2_o\r\nCH4V\r\n"
+                  "\xE9thanol!CH3_CH2_CH2_o\r\n",
+                  "formule.txt:4: ligne sans \"!\"\n"
+                  "formule.txt:5: nom \"\xC3\xA9thanol\" d\xC3\xA9j\xC3\xA0 en ligne 3\n"
+                  "famille 1 \"alcanes\" (V) : 2 mol\xC3\xA9"
+                  "cules\n"
+                  "famille 2 \"alcools\" (o) : 2 mol\xC3\xA9"
+                  "cules\n"
+                  "4 mol\xC3\xA9"
+                  "cules dans formule.txt\n",
+                  1},
+        CheckCase{"EmptyPool", "famille.txt", "alcanes/V\r\ncommentaire\r\nald\xE9hydes/A\r\n",
+                  "famille.txt:3: famille \"ald\xC3\xA9hydes\" (code \"A\") : aucune "
+                  "mol\xC3\xA9"
+                  "cule\n"
+                  "famille 1 \"alcanes\" (V) : 1 mol\xC3\xA9"
+                  "cule\n"
+                  "famille 2 \"ald\xC3\xA9hydes\" (A) : 0 mol\xC3\xA9"
+                  "cule\n"
+                  "2 mol\xC3\xA9"
+                  "cules dans formule.txt\n",
+                  1},
+        CheckCase{"SixteenthFamily", "famille.txt",
+                  [] {
+                      std::string bytes;
+                      for (int i = 1; i <= 16; ++i) {
+                          bytes += "f" + std::to_string(i) + "/tf\r\n";
+                      }
+                      return bytes;
+                  }(),
+                  [] {
+                      std::string out =
+                          "famille.txt:16: famille \"f16\" au-del\xC3\xA0 de la 15e : "
+                          "aucune place dans les meilleurs temps\n";
+                      for (int i = 1; i <= 16; ++i) {
+                          out += "famille " + std::to_string(i) + " \"f" + std::to_string(i) +
+                                 "\" (tf) : 2 mol\xC3\xA9"
+                                 "cules\n";
+                      }
+                      return out + "2 mol\xC3\xA9"
+                                   "cules dans formule.txt\n";
+                  }(),
+                  1},
+        CheckCase{"ShortScore", "score.txt", scoreFile("600", 29),
+                  "score.txt:30: ligne manquante : le fichier a 29 lignes, il en faut 30\n" +
+                      std::string(kPools) +
+                      "2 mol\xC3\xA9"
+                      "cules dans formule.txt\n",
+                  1},
+        CheckCase{"UnbeatableTime", "score.txt", scoreFile("abc"),
+                  "score.txt:16: temps \"abc\" de la famille 1 lu comme 0 : jamais battu\n" +
+                      std::string(kPools) +
+                      "2 mol\xC3\xA9"
+                      "cules dans formule.txt\n",
+                  1},
+        CheckCase{"NegativeTime", "score.txt", scoreFile("-5"),
+                  "score.txt:16: temps \"-5\" de la famille 1 lu comme -5 : jamais battu\n" +
+                      std::string(kPools) +
+                      "2 mol\xC3\xA9"
+                      "cules dans formule.txt\n",
+                  1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckCommand, FileThatCannotBeOpenedIsReported) {
+    const BankFolder folder;
+    writeCleanBank(folder);
+    std::filesystem::remove(folder.path() / "score.txt");
+    const auto result = runTool("check " + folder.quoted());
+    EXPECT_EQ(result.out, "Ne peut ouvrir le fichier score.txt\n" + std::string(kPools) +
+                              "2 mol\xC3\xA9"
+                              "cules dans formule.txt\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST(CheckCommand, DefaultFolderIsTheCurrentOne) {
+    const BankFolder folder;
+    writeCleanBank(folder);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const auto result = runTool("check");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, std::string(kPools) + "2 mol\xC3\xA9"
+                                                "cules dans formule.txt\n");
+}
+
+TEST(CheckCommand, TwoFoldersAreAUsageError) {
+    EXPECT_EQ(runTool("check a b").status, 2);
+}
+
+// The bank shipped with the drill: clean, every family a real series, 200 molecules.
+TEST(ShippedBank, IsCleanWithTenMoleculesInEveryFamily) {
+    const auto result = runTool(std::string("check '") + VELINOR_DATA_DIR + "'");
+    EXPECT_EQ(result.status, 0) << result.out;
+    const std::regex family(R"(famille (\d+) ".+" \(.+\) : (\d+) mol\xC3\xA9cules?)");
+    const std::regex total(R"((\d+) mol\xC3\xA9cules? dans formule\.txt)");
+    std::istringstream lines(result.out);
+    std::string line;
+    int families = 0;
+    int molecules = 0;
+    while (std::getline(lines, line)) {
+        std::smatch match;
+        if (std::regex_match(line, match, family)) {
+            ++families;
+            EXPECT_EQ(std::stoi(match[1]), families);
+            EXPECT_GE(std::stoi(match[2]), 10) << line;
+        } else if (std::regex_match(line, match, total)) {
+            molecules = std::stoi(match[1]);
+        } else {
+            ADD_FAILURE() << "unexpected finding: " << line;
+        }
+    }
+    EXPECT_GE(families, 1);
+    EXPECT_LE(families, 15);
+    EXPECT_GE(molecules, 200);
+}
+
+} // namespace
+} // namespace velinor::testing
