@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -263,16 +264,29 @@ void Tres::setVisible(bool visible) {
     if (!visible) {
         m_skipNextShortTableReport = false;
     }
+    const bool appearing = visible && !isVisible();
     QDialog::setVisible(visible);
+    // The window system activates a window some time after it is shown; whoever
+    // shows this one (the end of a series) reads its cells at once.
+    if (appearing) {
+        refill();
+    }
 }
 
 void Tres::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_inActivation) {
-        m_inActivation = true;
-        FormActivate();
-        m_inActivation = false;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        refill();
     }
+}
+
+void Tres::refill() {
+    // An error box raised while filling takes the activation and gives it back.
+    if (m_inActivation) {
+        return;
+    }
+    const QScopedValueRollback<bool> busy(m_inActivation, true);
+    FormActivate();
 }
 
 void Tres::keyPressEvent(QKeyEvent* event) {

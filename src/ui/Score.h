@@ -45,6 +45,7 @@ protected:
 
 private:
     void setCellText(QLabel* label, const std::string& bytes);
+    void refill();
     void reportShortTable();
 
     velinor::ScoreContext m_context;

@@ -47,8 +47,8 @@ Tqui::Tqui(QWidget* parent) : QDialog(parent) {
     credit->setPalette(black);
     credit->setAttribute(Qt::WA_TranslucentBackground);
     credit->setAutoFillBackground(false);
-    credit->setText(QStringLiteral("Velinor : entraînement à la nomenclature de la chimie "
-                                   "organique pour les élèves de terminale."));
+    credit->setText(
+        QStringLiteral("Velinor : exercices de nomenclature organique pour la terminale."));
     credit->setGeometry(292, 40, 130, credit->heightForWidth(130));
 
     auto* picture = new QLabel(this);

@@ -319,6 +319,14 @@ TEST_F(ScoreWindowTest, EveryActivationRefillsTheCells) {
     EXPECT_EQ(text("Label1"), "changed");
 }
 
+TEST_F(ScoreWindowTest, ShowingTheWindowFillsItBeforeTheSeriesIsJudged) {
+    m_current = "alcools";
+    m_window.show();
+    EXPECT_EQ(text("Lab3"), "alcools");
+    EXPECT_EQ(recordWith(5, "Paul"), 1);
+    EXPECT_EQ(m_table.lines[2], "Paul");
+}
+
 TEST(ScoreWindowWithoutTable, ActivationAndSeriesEndDoNothing) {
     Tres window;
     velinor::ScoreContext context;
