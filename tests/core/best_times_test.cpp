@@ -245,8 +245,8 @@ class ScoreFile : public ::testing::Test {
 protected:
     void SetUp() override {
         m_folder = std::filesystem::temp_directory_path() /
-                   ("velinor-score-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("velinor-score-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
     }
@@ -281,9 +281,10 @@ protected:
         return names;
     }
 
-    void expectCannotCreate(const BestTimesTable& table) {
+    static void expectCannotCreate(const std::filesystem::path& folder,
+                                   const BestTimesTable& table) {
         try {
-            saveBestTimes(m_folder, table);
+            saveBestTimes(folder, table);
             FAIL() << "no error raised";
         } catch (const VelinorError& error) {
             EXPECT_STREQ(error.what(), "Ne peut cr\xE9"
@@ -332,15 +333,15 @@ TEST_F(ScoreFile, ReadOnlyFileIsLeftAsItWas) {
     std::filesystem::permissions(score(), std::filesystem::perms::owner_read |
                                               std::filesystem::perms::group_read |
                                               std::filesystem::perms::others_read);
-    expectCannotCreate({fullTable()});
+    expectCannotCreate(m_folder, {fullTable()});
     EXPECT_EQ(scoreBytes(), before);
     EXPECT_EQ(filesInFolder(), (Lines{"score.txt"}));
 }
 
 TEST_F(ScoreFile, MissingFolderCannotBeWritten) {
-    m_folder /= "absent";
-    expectCannotCreate({fullTable()});
-    EXPECT_FALSE(std::filesystem::exists(m_folder));
+    const auto absent = m_folder / "absent";
+    expectCannotCreate(absent, {fullTable()});
+    EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
 TEST_F(ScoreFile, FolderWithoutWriteRightIsReportedAndLeftClean) {
@@ -350,7 +351,7 @@ TEST_F(ScoreFile, FolderWithoutWriteRightIsReportedAndLeftClean) {
     writeScore("keep\r\n");
     std::filesystem::permissions(m_folder, std::filesystem::perms::owner_read |
                                                std::filesystem::perms::owner_exec);
-    expectCannotCreate({fullTable()});
+    expectCannotCreate(m_folder, {fullTable()});
     EXPECT_EQ(scoreBytes(), "keep\r\n");
     EXPECT_EQ(filesInFolder(), (Lines{"score.txt"}));
 }
