@@ -512,5 +512,19 @@ TEST_F(QuestionCycleTest, CommaErrorOfALaterQuestionPassesOutOfEnter) {
     EXPECT_EQ(m_cycle.answerState(), 0);
 }
 
+TEST(TimeSeededRandomPosition, StaysWithinTheCountItIsGiven) {
+    auto random = timeSeededRandomPosition();
+    for (int count = 1; count <= 6; ++count) {
+        std::vector<bool> seen(static_cast<std::size_t>(count), false);
+        for (int draw = 0; draw < 400; ++draw) {
+            const int position = random(count);
+            ASSERT_GE(position, 0);
+            ASSERT_LT(position, count);
+            seen[static_cast<std::size_t>(position)] = true;
+        }
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), true), count) << "count " << count;
+    }
+}
+
 } // namespace
 } // namespace velinor
