@@ -376,6 +376,8 @@ TEST_F(MainWindowTest, TypingAFamilyLabelChoosesItAndOtherTextIsIgnored) {
     QTest::keyClicks(families->lineEdit(), "vid");
     EXPECT_EQ(m_form->panelText(2), "");
     EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
+    // Its time of 0 s may beat the stored one: the name is then asked for.
+    ModalCloser closer([](QWidget* modal) { modal->close(); });
     QTest::keyClick(families->lineEdit(), Qt::Key_E);
     // "vide" holds no molecule: its series ends at once, with the clock stopped.
     EXPECT_EQ(families->currentIndex(), 2);
