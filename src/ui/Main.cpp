@@ -30,7 +30,10 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-const QColor kPanelGreen(0, 128, 0);
+QColor panelGreen() {
+    return {0, 128, 0};
+}
+
 // The content as laid out: the right edge of the decorative picture, and the lowest
 // control's bottom edge (the status bar lies below it).
 constexpr int kContentWidth = 672;
@@ -49,14 +52,20 @@ QFont fontOf(const QStringList& families, int pixels, bool bold = false,
     return font;
 }
 
+// Arial, or a font of the same metrics where it is not installed.
+QStringList arialFamilies() {
+    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("Nimbus Sans")};
+}
+
 QFont arial(int pixels, bool bold = false) {
-    return fontOf({QStringLiteral("Arial")}, pixels, bold);
+    return fontOf(arialFamilies(), pixels, bold);
 }
 
 QFont msSansSerif(bool bold) {
-    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Arial")},
-                  11, bold);
+    QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
+    families << arialFamilies();
+    return fontOf(families, 11, bold);
 }
 
 enum class ButtonFont { SansSerifBold, SansSerif, Arial, ArialBold };
@@ -254,8 +263,9 @@ void TMainForm::createControls() {
     famille->setObjectName(QStringLiteral("famille"));
     famille->setEditable(true);
     famille->setInsertPolicy(QComboBox::NoInsert);
-    famille->setFont(fontOf({QStringLiteral("Courier"), QStringLiteral("Courier New")}, 13, false,
-                            QFont::TypeWriter));
+    famille->setFont(fontOf({QStringLiteral("Courier"), QStringLiteral("Courier New"),
+                             QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS")},
+                            13, false, QFont::TypeWriter));
     famille->setGeometry(269, 5, 225, 24);
     // Every choice in the list counts, the entry already shown included; selecting an
     // entry from the program does not.
@@ -263,7 +273,7 @@ void TMainForm::createControls() {
     connect(famille->lineEdit(), &QLineEdit::textEdited, this, &TMainForm::familleTextEdited);
 
     racc = new DraggablePanel(m_content, BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 2,
-                              kPanelGreen);
+                              panelGreen());
     racc->setObjectName(QStringLiteral("racc"));
     racc->setGeometry(13, 404, 497, 49);
     connect(racc, &DraggablePanel::pressed, this, &TMainForm::raccMouseDown);
@@ -272,7 +282,7 @@ void TMainForm::createControls() {
     createStatusBar();
 
     Panel1 = new BevelPanel(m_content, BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 2,
-                            kPanelGreen);
+                            panelGreen());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(152, 65, 355, 49);
 

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -83,6 +84,11 @@ struct ControlLayout {
     QRect geometry; // an empty size: auto-sized, only the position counts
     const char* caption = nullptr;
 };
+
+// Names the case in the test output.
+void PrintTo(const ControlLayout& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class ControlLayoutTest : public MainWindowTest,
                           public ::testing::WithParamInterface<ControlLayout> {};
@@ -460,6 +466,11 @@ struct BrowsePress {
     bool browses;
 };
 
+// Names the case in the test output.
+void PrintTo(const BrowsePress& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class BrowsePressTest : public MainWindowTest, public ::testing::WithParamInterface<BrowsePress> {};
 
 TEST_P(BrowsePressTest, OnlyCtrlWithTheRightButtonTakesABrowseStep) {
@@ -612,6 +623,11 @@ struct FailedStart {
     const char* message;
     int families;
 };
+
+// Names the case in the test output.
+void PrintTo(const FailedStart& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class FailedStartTest : public MainWindowTest, public ::testing::WithParamInterface<FailedStart> {};
 

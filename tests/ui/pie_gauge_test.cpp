@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <ostream>
+
 namespace {
 
 const QRgb kFill = qRgb(0, 128, 255);
@@ -15,6 +17,10 @@ struct PiePixel {
     QPoint point; // in the 53 x 49 gauge, whose centre is near (26, 24)
     QRgb colour;
 };
+
+void PrintTo(const PiePixel& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class PieGaugePixelTest : public ::testing::TestWithParam<PiePixel> {};
 
