@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 // A pupil plays the whole "alcanes" series in the real window, misses twice, meets the
@@ -38,6 +40,8 @@ TEST_F(MainWindowTest, PlayingAWholeSeriesRecordsTheBestTime) {
     };
     const auto second = [&] { m_form->Timer1Timer(); };
 
+    // The test gives the clock its seconds: the modal windows' loops must not add any.
+    control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
     emit control<QComboBox>("famille")->activated(0);
     EXPECT_EQ(m_form->panelText(2), "Encore 2 formules");
     second();
