@@ -304,8 +304,8 @@ void TMainForm::createControls() {
     Timer1->start();
 
     QWidget* previous = famille;
-    for (const ShortcutButton& spec : kShortcutButtons) {
-        QWidget* button = racc->findChild<QPushButton*>(QString::fromLatin1(spec.name));
+    for (const ShortcutButton& shortcut : kShortcutButtons) {
+        QWidget* button = racc->findChild<QPushButton*>(QString::fromLatin1(shortcut.name));
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
@@ -313,11 +313,11 @@ void TMainForm::createControls() {
 }
 
 void TMainForm::createShortcutButtons() {
-    for (const ShortcutButton& spec : kShortcutButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), racc);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(spec.left, spec.top, spec.width, kShortcutButtonHeight);
-        button->setFont(shortcutFont(spec.font));
+    for (const ShortcutButton& shortcut : kShortcutButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(shortcut.caption), racc);
+        button->setObjectName(QString::fromLatin1(shortcut.name));
+        button->setGeometry(shortcut.left, shortcut.top, shortcut.width, kShortcutButtonHeight);
+        button->setFont(shortcutFont(shortcut.font));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, button] { Button1Click(button); });
     }
