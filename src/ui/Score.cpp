@@ -8,6 +8,7 @@
 #include "ui/text_codec.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -222,14 +223,20 @@ void Tres::estmeill(int seriesTime) {
 
     QInputDialog box(this);
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(QStringLiteral("Meilleur temps pour la catégorie ") +
-                       velinor::fromWindows1252(family));
+    const QString title =
+        QStringLiteral("Meilleur temps pour la catégorie ") + velinor::fromWindows1252(family);
+    box.setWindowTitle(title);
     box.setLabelText(QStringLiteral("Inscrit ton nom pour la postérité"));
     box.setTextValue(QString());
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Annuler"));
     if (auto* field = box.findChild<QLineEdit*>()) {
         field->setMaxLength(kInputMaxLength);
+        // Wide enough for the title bar to show the family whole, within reason.
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
+        field->setMinimumWidth(std::min(titleWidth + 120, 720));
     }
     // A cancelled box still records the time, under an empty name.
     const std::string holder =
