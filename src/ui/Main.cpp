@@ -10,6 +10,7 @@
 #include "ui/pictures.h"
 #include "ui/pie_gauge.h"
 #include "ui/text_codec.h"
+#include "ui/window_fonts.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -40,33 +41,6 @@ constexpr int kContentWidth = 672;
 constexpr int kContentHeight = 491;
 constexpr int kSpeedBarHeight = 33;
 constexpr int kStatusBarHeight = 25;
-
-// A font by its pixel height at 96 dots per inch; the families are tried in order.
-QFont fontOf(const QStringList& families, int pixels, bool bold = false,
-             QFont::StyleHint hint = QFont::SansSerif) {
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// Arial, or a font of the same metrics where it is not installed.
-QStringList arialFamilies() {
-    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-            QStringLiteral("Nimbus Sans")};
-}
-
-QFont arial(int pixels, bool bold = false) {
-    return fontOf(arialFamilies(), pixels, bold);
-}
-
-QFont msSansSerif(bool bold) {
-    QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
-    families << arialFamilies();
-    return fontOf(families, 11, bold);
-}
 
 enum class ButtonFont { SansSerifBold, SansSerif, Arial, ArialBold };
 
@@ -109,15 +83,15 @@ constexpr int kShortcutFontPixels = 11;
 QFont shortcutFont(ButtonFont font) {
     switch (font) {
     case ButtonFont::SansSerifBold:
-        return msSansSerif(true);
+        return velinor::msSansSerifFont(true);
     case ButtonFont::SansSerif:
-        return msSansSerif(false);
+        return velinor::msSansSerifFont(false);
     case ButtonFont::ArialBold:
-        return arial(kShortcutFontPixels, true);
+        return velinor::arialFont(kShortcutFontPixels, true);
     case ButtonFont::Arial:
         break;
     }
-    return arial(kShortcutFontPixels);
+    return velinor::arialFont(kShortcutFontPixels);
 }
 
 struct MenuItem {
@@ -201,7 +175,7 @@ void TMainForm::createControls() {
     background.setColor(QPalette::WindowText, Qt::black);
     m_content->setPalette(background);
     m_content->setAutoFillBackground(true);
-    m_content->setFont(arial(19));
+    m_content->setFont(velinor::arialFont(19));
     m_content->installEventFilter(this);
     m_scroll->setWidget(m_content);
 
@@ -257,15 +231,13 @@ void TMainForm::createControls() {
     Label2 = new QLabel(QStringLiteral("Chimie organique"), SpeedBar);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(656, 11, 117, 14);
-    Label2->setFont(arial(11));
+    Label2->setFont(velinor::arialFont(11));
 
     famille = new QComboBox(SpeedBar);
     famille->setObjectName(QStringLiteral("famille"));
     famille->setEditable(true);
     famille->setInsertPolicy(QComboBox::NoInsert);
-    famille->setFont(fontOf({QStringLiteral("Courier"), QStringLiteral("Courier New"),
-                             QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS")},
-                            13, false, QFont::TypeWriter));
+    famille->setFont(velinor::courierFont(13));
     famille->setGeometry(269, 5, 225, 24);
     // Every choice in the list counts, the entry already shown included; selecting an
     // entry from the program does not.
@@ -327,7 +299,7 @@ void TMainForm::createStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("Stat"));
     bar->setFixedHeight(kStatusBarHeight);
-    bar->setFont(arial(13));
+    bar->setFont(velinor::arialFont(13));
     bar->setSizeGripEnabled(true);
     constexpr int kFixedWidths[] = {100, 100, 200};
     for (std::size_t i = 0; i < m_panels.size(); ++i) {

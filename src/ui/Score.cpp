@@ -6,6 +6,7 @@
 #include "ui/glyph_button.h"
 #include "ui/pictures.h"
 #include "ui/text_codec.h"
+#include "ui/window_fonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -79,20 +80,6 @@ QPixmap checkMarkPicture() {
     return picture;
 }
 
-QFont cellFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    return font;
-}
-
-QFont buttonFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
-}
-
 // A cell sizes itself to its text: a left-aligned one keeps its left edge, a
 // right-aligned one its right edge, so names and times stay flush in their columns.
 void fitCellToText(QLabel* label) {
@@ -129,7 +116,7 @@ Tres::Tres(QWidget* parent) : QDialog(parent) {
             label->setObjectName(QString::fromLatin1(column.prefix) +
                                  QString::number(column.firstNumber + row));
             label->setTextFormat(Qt::PlainText);
-            label->setFont(cellFont());
+            label->setFont(velinor::arialFont(13));
             label->setPalette(cellPalette);
             label->setAlignment((column.rightAligned ? Qt::AlignRight : Qt::AlignLeft) |
                                 Qt::AlignTop);
@@ -149,7 +136,7 @@ Tres::Tres(QWidget* parent) : QDialog(parent) {
     m_okButton = new GlyphButton(QStringLiteral("OK"), checkMarkPicture(), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(352, 472, 77, 27);
-    m_okButton->setFont(buttonFont());
+    m_okButton->setFont(velinor::msSansSerifFont(true));
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &Tres::OKButtonClick);
     m_okButton->setFocus();

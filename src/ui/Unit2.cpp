@@ -2,23 +2,12 @@
 
 #include "ui/glyph_button.h"
 #include "ui/pictures.h"
+#include "ui/window_fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
 Tqui* qui = nullptr;
-
-namespace {
-
-QFont windowFont(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
 
 Tqui::Tqui(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("qui"));
@@ -29,7 +18,7 @@ Tqui::Tqui(QWidget* parent) : QDialog(parent) {
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
     setAutoFillBackground(true);
-    setFont(windowFont(false));
+    setFont(velinor::msSansSerifFont(false));
 
     auto* version = new QLabel(QStringLiteral(" Version 2 le 9 IV 1997 "), this);
     version->setObjectName(QStringLiteral("Label1"));
@@ -41,7 +30,7 @@ Tqui::Tqui(QWidget* parent) : QDialog(parent) {
     credit->setObjectName(QStringLiteral("ProductName"));
     credit->setTextFormat(Qt::PlainText);
     credit->setWordWrap(true);
-    credit->setFont(windowFont(true));
+    credit->setFont(velinor::msSansSerifFont(true));
     QPalette black = credit->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     credit->setPalette(black);
@@ -60,7 +49,7 @@ Tqui::Tqui(QWidget* parent) : QDialog(parent) {
     auto* ok = new GlyphButton(QStringLiteral("   VU"), QPixmap(), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(343, 191, 50, 27);
-    ok->setFont(windowFont(true));
+    ok->setFont(velinor::msSansSerifFont(true));
     QPalette buttonText = ok->palette();
     buttonText.setColor(QPalette::ButtonText, Qt::black);
     ok->setPalette(buttonText);
