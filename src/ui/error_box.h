@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/velinor_error.h"
+
 #include <exception>
 
 class QWidget;
@@ -11,18 +13,12 @@ namespace velinor {
 void showErrorBox(QWidget* parent, const std::exception& error);
 
 // Runs `handler`, reporting any error of the drill it raises.
-template <typename Handler>
-void reportingErrors(QWidget* parent, Handler&& handler);
-
-} // namespace velinor
-
-#include "core/velinor_error.h"
-
-template <typename Handler>
-void velinor::reportingErrors(QWidget* parent, Handler&& handler) {
+template <typename Handler> void reportingErrors(QWidget* parent, Handler&& handler) {
     try {
         handler();
     } catch (const VelinorError& error) {
         showErrorBox(parent, error);
     }
 }
+
+} // namespace velinor
