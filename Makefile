@@ -6,7 +6,7 @@ RUN_DIR ?= run
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
 	libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation \
-	fontconfig xvfb xauth
+	fontconfig xvfb xauth librdkit-dev libboost-dev ccache
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

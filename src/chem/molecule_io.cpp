@@ -1,0 +1,49 @@
+#include "chem/molecule_io.h"
+
+#include <GraphMol/Descriptors/MolDescriptors.h>
+#include <GraphMol/SmilesParse/SmilesParse.h>
+#include <GraphMol/SmilesParse/SmilesWrite.h>
+#include <RDGeneral/RDLog.h>
+
+#include <mutex>
+
+namespace velinor::chem {
+
+namespace {
+
+void silenceRdkitLogs() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RDLog::InitLogs();
+        boost::logging::disable_logs("rdApp.*");
+    });
+}
+
+} // namespace
+
+std::variant<std::unique_ptr<RDKit::RWMol>, SmilesError> readSmiles(const std::string& smiles) {
+    silenceRdkitLogs();
+    if (smiles.empty()) {
+        return SmilesError{"SMILES vide"};
+    }
+    std::unique_ptr<RDKit::RWMol> mol;
+    try {
+        mol.reset(RDKit::SmilesToMol(smiles));
+    } catch (const std::exception& e) {
+        return SmilesError{std::string("SMILES illisible : ") + e.what()};
+    }
+    if (!mol) {
+        return SmilesError{"SMILES illisible : « " + smiles + " »"};
+    }
+    return mol;
+}
+
+std::string canonicalSmiles(const RDKit::ROMol& mol) {
+    return RDKit::MolToSmiles(mol, /*doIsomericSmiles=*/true);
+}
+
+std::string hillFormula(const RDKit::ROMol& mol) {
+    return RDKit::Descriptors::calcMolFormula(mol);
+}
+
+} // namespace velinor::chem

@@ -1,0 +1,35 @@
+#include "chem/molecule_io.h"
+
+#include <gtest/gtest.h>
+
+namespace velinor::chem {
+namespace {
+
+std::unique_ptr<RDKit::RWMol> mol(const std::string& smiles) {
+    auto read = readSmiles(smiles);
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<RDKit::RWMol>>(read)) << smiles;
+    return std::move(std::get<std::unique_ptr<RDKit::RWMol>>(read));
+}
+
+TEST(MoleculeIo, SameStructureWrittenTwoWaysHasOneCanonicalSmiles) {
+    EXPECT_EQ(canonicalSmiles(*mol("OCC")), canonicalSmiles(*mol("C(O)C")));
+    EXPECT_EQ(canonicalSmiles(*mol("C/C=C\\C")), canonicalSmiles(*mol("C\\C=C/C")));
+    EXPECT_NE(canonicalSmiles(*mol("C/C=C/C")), canonicalSmiles(*mol("C/C=C\\C")));
+}
+
+TEST(MoleculeIo, HillFormulaPutsCarbonAndHydrogenFirst) {
+    EXPECT_EQ(hillFormula(*mol("CCO")), "C2H6O");
+    EXPECT_EQ(hillFormula(*mol("CC(=O)Cl")), "C2H3ClO");
+    EXPECT_EQ(hillFormula(*mol("CN(C)C=O")), "C3H7NO");
+}
+
+TEST(MoleculeIo, UnreadableSmilesIsAnErrorNotACrash) {
+    for (const char* bad : {"", "C(C", "Xx", "C1CC", "c1cccc1"}) {
+        auto read = readSmiles(bad);
+        ASSERT_TRUE(std::holds_alternative<SmilesError>(read)) << bad;
+        EXPECT_FALSE(std::get<SmilesError>(read).reason.empty());
+    }
+}
+
+} // namespace
+} // namespace velinor::chem
