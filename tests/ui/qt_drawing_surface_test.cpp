@@ -1,5 +1,6 @@
 #include "ui/qt_drawing_surface.h"
 
+#include "core/formula_metrics.h"
 #include "core/formula_renderer.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,30 @@ TEST(QtDrawingSurface, DrawingOffThePictureIsClipped) {
     surface.textOut(-30, 400, "CH3");
     surface.segment(-100, -100, 1000, 1000);
     EXPECT_TRUE(isBlack(surface.image(), 200, 200));
+}
+
+} // namespace
+} // namespace velinor
+
+namespace velinor {
+namespace {
+
+// The tools read and plan pictures with a fixed width table; it must be the widths the
+// drill really draws with, for every byte and for the texts the glyphs measure whole.
+TEST(QtDrawingSurface, FormulaMetricsTableMatchesTheFontDrawn) {
+    QtDrawingSurface surface;
+    std::vector<std::string> texts{"CO", "CN", "NH", "OH", "Cl"};
+    for (int byte = 32; byte < 256; ++byte) {
+        texts.emplace_back(1, static_cast<char>(byte));
+    }
+    for (const int points : {14, 8}) {
+        surface.setFontSize(points);
+        for (const std::string& text : texts) {
+            EXPECT_EQ(formulaTextWidth(text, points), surface.textWidth(text))
+                << "byte " << static_cast<int>(static_cast<unsigned char>(text[0])) << " text \""
+                << text << "\" at " << points << " pt";
+        }
+    }
 }
 
 } // namespace
