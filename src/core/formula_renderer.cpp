@@ -45,7 +45,9 @@ void FormulaRenderer::rad() {
         case 'c': chlorure(); break;
         case 'o': alcool(); break;
         case 'M': amine(); break;
-        case 'V': break;
+        case 'V':
+        case 'X':
+            break;
         default:
             affchar(m_chainPos.x, m_chainPos.y);
             break;

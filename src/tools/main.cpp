@@ -12,7 +12,8 @@ constexpr const char* kUsage = "usage:\n"
                                "  velinor-tool render CODE... -o FILE.png\n"
                                "  velinor-tool trace [--fixed-metrics] CODE...\n"
                                "  velinor-tool check [DIR]\n"
-                               "  velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n";
+                               "  velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n"
+                               "  velinor-tool draw --smiles SMILES...\n";
 
 } // namespace
 
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     velinor::tool::Arguments args(argv + 2, argv + argc);
     if (command == "check") {
         return velinor::tool::runCheck(args);
+    }
+    if (command == "draw") {
+        return velinor::tool::runDraw(args);
     }
     // Drawing needs fonts, hence a GUI application, but never a display.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {

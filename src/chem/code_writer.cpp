@@ -1,0 +1,1228 @@
+#include "chem/code_writer.h"
+
+#include "core/formula_metrics.h"
+#include "core/formula_renderer.h"
+#include "core/picture_clearance.h"
+#include "core/recording_surface.h"
+
+#include <GraphMol/Conformer.h>
+#include <GraphMol/Depictor/RDDepictor.h>
+#include <GraphMol/MolOps.h>
+#include <GraphMol/RWMol.h>
+#include <GraphMol/RingInfo.h>
+#include <GraphMol/new_canon.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace velinor::chem {
+
+namespace {
+
+enum class Family {
+    Acid,
+    Anhydride,
+    Ester,
+    AcylChloride,
+    Amide,
+    Aldehyde,
+    Ketone,
+    Alcohol,
+    Amine,
+    Aromatic,
+    Alkene,
+    Haloalkane,
+    Alkane
+};
+
+char familyMark(Family family) {
+    switch (family) {
+    case Family::Acid:
+        return 'a';
+    case Family::Anhydride:
+        return 'D';
+    case Family::Ester:
+        return 'E';
+    case Family::AcylChloride:
+        return 'c';
+    case Family::Amide:
+        return 'Z';
+    case Family::Aldehyde:
+        return 'A';
+    case Family::Ketone:
+        return 'B';
+    case Family::Alcohol:
+        return 'o';
+    case Family::Amine:
+        return 'M';
+    case Family::Aromatic:
+        return 'P';
+    case Family::Alkene:
+        return 'W';
+    case Family::Haloalkane:
+        return 'X';
+    case Family::Alkane:
+        return 'V';
+    }
+    return 'V';
+}
+
+// How an atom takes part in the picture.
+enum class Role {
+    Plain,    // a carbon of the chain, an amine N, an alcohol O, a halogen
+    Absorbed, // drawn by the glyph of its carbonyl carbon (=O, the OH of an acid, ...)
+    Carbonyl, // a carbon drawn by a group glyph
+    EsterOxygen,
+    AmideNitrogen,
+};
+
+struct Failure {
+    std::string reason;
+};
+
+// A piece of a FormulaCode: what moves the chain on, the branches that hang from the
+// atom written next, and that atom.
+struct Unit {
+    std::string join;
+    std::string above;
+    std::string below;
+    std::string label;
+    bool flippable = true;
+
+    bool hasBranch() const { return !above.empty() || !below.empty(); }
+};
+
+using Units = std::vector<Unit>;
+
+struct Molecule {
+    const RDKit::ROMol& mol;
+    std::vector<Role> role;
+    std::vector<char> glyph;
+    Family family = Family::Alkane;
+    std::vector<std::vector<int>> rings;
+    std::vector<bool> inRing;
+
+    int hydrogens(int atom) const {
+        return static_cast<int>(mol.getAtomWithIdx(atom)->getTotalNumHs());
+    }
+    std::string symbol(int atom) const { return mol.getAtomWithIdx(atom)->getSymbol(); }
+    bool isCarbon(int atom) const { return mol.getAtomWithIdx(atom)->getAtomicNum() == 6; }
+    bool isHalogen(int atom) const {
+        const int z = mol.getAtomWithIdx(atom)->getAtomicNum();
+        return z == 9 || z == 17 || z == 35 || z == 53;
+    }
+    // The neighbours that are drawn as atoms of their own.
+    std::vector<int> neighbours(int atom) const {
+        std::vector<int> result;
+        for (const auto* neighbour : mol.atomNeighbors(mol.getAtomWithIdx(atom))) {
+            const int index = static_cast<int>(neighbour->getIdx());
+            if (role[index] != Role::Absorbed) {
+                result.push_back(index);
+            }
+        }
+        return result;
+    }
+    std::vector<int> neighboursBut(int atom, const std::set<int>& excluded) const {
+        std::vector<int> result;
+        for (int n : neighbours(atom)) {
+            if (!excluded.count(n)) {
+                result.push_back(n);
+            }
+        }
+        return result;
+    }
+    int subtreeSize(int root, int parent) const {
+        int size = 1;
+        for (int n : neighbours(root)) {
+            if (n != parent) {
+                size += subtreeSize(n, root);
+            }
+        }
+        return size;
+    }
+};
+
+std::string carbonLabel(int hydrogens) {
+    return hydrogens == 0 ? "C" : hydrogens == 1 ? "CH" : "CH" + std::to_string(hydrogens);
+}
+
+std::string halogenLabel(const Molecule& m, int atom) {
+    // An "I" is narrower than the bond before it: a blank first hides the bond's end.
+    return m.symbol(atom) == "I" ? " I" : m.symbol(atom);
+}
+
+bool isAlkylText(const std::string& text) {
+    return text == "CH3" || text == "C2H5";
+}
+
+// The text of a small group hanging from the chain, or nothing when it is too big to
+// hang: a branch holds one line of text.
+std::optional<std::string> branchText(const Molecule& m, int root, int parent) {
+    const auto further = m.neighboursBut(root, {parent});
+    if (m.isCarbon(root) && !m.inRing[root]) {
+        if (further.empty() && m.hydrogens(root) == 3) {
+            return "CH3";
+        }
+        if (further.size() == 1 && m.hydrogens(root) == 2 && m.isCarbon(further[0]) &&
+            !m.inRing[further[0]] && m.hydrogens(further[0]) == 3 &&
+            m.neighbours(further[0]).size() == 1) {
+            return "C2H5";
+        }
+        return std::nullopt;
+    }
+    if (!further.empty() || m.role[root] != Role::Plain) {
+        return std::nullopt;
+    }
+    if (m.symbol(root) == "O" && m.hydrogens(root) == 1) {
+        return m.family == Family::Alcohol ? "o" : "OH";
+    }
+    if (m.symbol(root) == "N" && m.hydrogens(root) == 2) {
+        return "N";
+    }
+    if (m.isHalogen(root)) {
+        return m.symbol(root);
+    }
+    return std::nullopt;
+}
+
+// Puts the branches of an atom above or below: alkyls above and groups below, a lone
+// group below, and a lone branch below next to a carbonyl or after a branch above.
+bool placeBranches(Unit& unit, std::vector<std::string> texts, bool besideCarbonyl,
+                   bool afterBranchAbove, bool preferBelow) {
+    if (texts.size() > 2) {
+        return false;
+    }
+    if (texts.size() == 2) {
+        std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+            const int ra = a == "C2H5" ? 0 : a == "CH3" ? 1 : 2;
+            const int rb = b == "C2H5" ? 0 : b == "CH3" ? 1 : 2;
+            return ra < rb;
+        });
+        unit.above = texts[0];
+        unit.below = texts[1];
+    } else if (texts.size() == 1) {
+        const bool below = preferBelow || texts[0] == "N" || besideCarbonyl || afterBranchAbove;
+        (below ? unit.below : unit.above) = texts[0];
+    }
+    return true;
+}
+
+bool isCarbonylGlyph(const std::string& label) {
+    return label == "A" || label == "a" || label == "c" || label == "E" || label == "Z" ||
+           label == "ZH" || label == "B";
+}
+
+// Branch places for a run of units written as a chain, once all labels are known.
+bool placeChainBranches(Units& units, const std::vector<std::vector<std::string>>& texts,
+                        bool preferBelow) {
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const bool besideCarbonyl = (i > 0 && isCarbonylGlyph(units[i - 1].label)) ||
+                                    (i + 1 < units.size() && isCarbonylGlyph(units[i + 1].label));
+        const bool afterAbove = i > 0 && !units[i - 1].above.empty() && units[i - 1].below.empty();
+        if (!placeBranches(units[i], texts[i], besideCarbonyl, afterAbove, preferBelow)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<int> pathBetween(const Molecule& m, int from, int to) {
+    std::map<int, int> parent{{from, -1}};
+    std::vector<int> frontier{from};
+    while (!frontier.empty() && !parent.count(to)) {
+        std::vector<int> next;
+        for (int a : frontier) {
+            for (int n : m.neighbours(a)) {
+                if (!parent.count(n)) {
+                    parent[n] = a;
+                    next.push_back(n);
+                }
+            }
+        }
+        frontier = std::move(next);
+    }
+    std::vector<int> path;
+    for (int a = to; a != -1; a = parent[a]) {
+        path.push_back(a);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// A chain of plain carbons (with halogens and small branches) hanging from an atom
+// outside it, written outward from `root` (trailing) or inward to it (leading).
+struct SideChain {
+    Units units;
+    int length = 0;
+};
+
+std::vector<int> leavesFrom(const Molecule& m, int root, int parent) {
+    std::vector<int> leaves;
+    const auto further = m.neighboursBut(root, {parent});
+    if (further.empty()) {
+        leaves.push_back(root);
+    }
+    for (int n : further) {
+        for (int leaf : leavesFrom(m, n, root)) {
+            leaves.push_back(leaf);
+        }
+    }
+    return leaves;
+}
+
+std::vector<int> pathAway(const Molecule& m, int root, int parent, int leaf) {
+    // In a tree the path from root to leaf never goes back through the parent.
+    std::vector<int> path = pathBetween(m, root, leaf);
+    if (path.size() > 1 && path[1] == parent) {
+        return {};
+    }
+    return path;
+}
+
+std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool leading,
+                                   bool preferBelow) {
+    std::optional<SideChain> best;
+    for (int leaf : leavesFrom(m, root, parent)) {
+        std::vector<int> path = pathAway(m, root, parent, leaf);
+        if (path.empty()) {
+            continue;
+        }
+        Units units;
+        std::vector<std::vector<std::string>> texts;
+        bool ok = true;
+        for (std::size_t i = 0; i < path.size() && ok; ++i) {
+            const int atom = path[i];
+            const int before = i == 0 ? parent : path[i - 1];
+            const int after = i + 1 < path.size() ? path[i + 1] : -1;
+            Unit unit;
+            std::vector<std::string> branchTexts;
+            if (m.isHalogen(atom) && after == -1 && (i == 0 || m.hydrogens(before) >= 2)) {
+                unit.label = leading ? m.symbol(atom) : halogenLabel(m, atom);
+            } else if (m.isCarbon(atom) && !m.inRing[atom] && m.role[atom] == Role::Plain) {
+                unit.label = carbonLabel(m.hydrogens(atom));
+                for (int n : m.neighboursBut(atom, {before, after})) {
+                    auto text = branchText(m, n, atom);
+                    if (!text) {
+                        ok = false;
+                        break;
+                    }
+                    branchTexts.push_back(*text);
+                }
+            } else {
+                ok = false;
+            }
+            units.push_back(unit);
+            texts.push_back(branchTexts);
+        }
+        if (!ok) {
+            continue;
+        }
+        if (leading) {
+            std::reverse(units.begin(), units.end());
+            std::reverse(texts.begin(), texts.end());
+        }
+        for (std::size_t i = 1; i < units.size(); ++i) {
+            units[i].join = "_";
+        }
+        if (!placeChainBranches(units, texts, preferBelow)) {
+            continue;
+        }
+        if (!best || static_cast<int>(path.size()) > best->length) {
+            best = SideChain{units, static_cast<int>(path.size())};
+        }
+    }
+    return best;
+}
+
+std::string compose(const Units& units, unsigned flips, bool wide) {
+    std::string code;
+    unsigned bit = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const Unit& unit = units[i];
+        const bool widen =
+            wide && unit.join == "_" && (unit.hasBranch() || (i > 0 && units[i - 1].hasBranch()));
+        code += widen ? "__" : unit.join;
+        std::string above = unit.above;
+        std::string below = unit.below;
+        if (unit.hasBranch() && unit.flippable) {
+            if (flips & (1u << bit)) {
+                std::swap(above, below);
+            }
+            ++bit;
+        }
+        if (!above.empty()) {
+            code += "*" + above + "*";
+        }
+        if (!below.empty()) {
+            code += "/" + below + "/";
+        }
+        code += unit.label;
+    }
+    return code;
+}
+
+// The first way of placing the branches (the preferred one first, then the fewest
+// changes to it, then with longer bonds between branched atoms) that gives a clean
+// picture.
+std::variant<std::string, Failure> clearLayout(const Units& units) {
+    int flippable = 0;
+    for (const Unit& unit : units) {
+        flippable += unit.hasBranch() && unit.flippable ? 1 : 0;
+    }
+    const int usable = std::min(flippable, 12);
+    std::vector<unsigned> masks;
+    for (unsigned mask = 0; mask < (1u << usable); ++mask) {
+        masks.push_back(mask);
+    }
+    std::stable_sort(masks.begin(), masks.end(), [](unsigned a, unsigned b) {
+        return __builtin_popcount(a) < __builtin_popcount(b);
+    });
+    std::string firstFault;
+    for (bool wide : {false, true}) {
+        for (unsigned mask : masks) {
+            const std::string code = compose(units, mask, wide);
+            const auto faults = pictureFaults(code);
+            if (faults.empty()) {
+                return code;
+            }
+            if (firstFault.empty()) {
+                firstFault = faults.front();
+            }
+        }
+    }
+    return Failure{firstFault};
+}
+
+// How far the chain moves while a text is written, branches aside.
+int advanceOf(const std::string& code) {
+    RecordingSurface surface(formulaTextWidth);
+    FormulaRenderer renderer(surface);
+    drawFormulaPicture(renderer, surface, code);
+    return renderer.chainPos().x - kFormulaStart.x;
+}
+
+std::string labelsOnly(const Units& units) {
+    std::string text;
+    for (const Unit& unit : units) {
+        text += unit.join + unit.label;
+    }
+    return text;
+}
+
+std::string fromWindows1252(const std::string& text) {
+    std::string utf8;
+    for (unsigned char c : text) {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+Failure noLayout(const std::string& fault) {
+    return Failure{"aucun dessin ne tient dans l'image sans chevauchement" +
+                   (fault.empty() ? std::string() : " (" + fromWindows1252(fault) + ")")};
+}
+
+// --- Chains -----------------------------------------------------------------------
+
+struct ChainCandidate {
+    Units units;
+    int length = 0;
+    int branches = 0;
+    int ethyls = 0;
+    std::vector<int> branchPositions;
+};
+
+std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<int>& path,
+                                         std::string& why) {
+    Units units;
+    std::vector<std::vector<std::string>> texts;
+    const std::size_t n = path.size();
+    auto add = [&](std::string join, std::string label, std::vector<std::string> branches = {}) {
+        Unit unit;
+        unit.join = std::move(join);
+        unit.label = std::move(label);
+        units.push_back(unit);
+        texts.push_back(std::move(branches));
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const int atom = path[i];
+        const int before = i > 0 ? path[i - 1] : -1;
+        const int after = i + 1 < n ? path[i + 1] : -1;
+        const bool last = after == -1;
+        const std::string join = i == 0 ? "" : "_";
+        const auto off = m.neighboursBut(atom, {before, after});
+        if (m.role[atom] == Role::Carbonyl) {
+            const char g = m.glyph[atom];
+            if (!off.empty() || g == 'D') {
+                return std::nullopt;
+            }
+            std::string bond = join;
+            if (i == 0) {
+                if (g == 'B' || m.hydrogens(atom) == 0) {
+                    return std::nullopt;
+                }
+                add("", "H");
+                bond = "_";
+            }
+            if (g == 'A' || g == 'a' || g == 'c') {
+                if (!last) {
+                    return std::nullopt;
+                }
+                add(bond, std::string(1, g));
+            } else if (g == 'B') {
+                if (i == 0 || last) {
+                    return std::nullopt;
+                }
+                add(bond, "B");
+            } else if (g == 'E') {
+                if (last || m.role[after] != Role::EsterOxygen || i + 2 >= n) {
+                    return std::nullopt;
+                }
+                add(bond, "E");
+                ++i;
+            } else if (g == 'Z') {
+                if (last || m.role[after] != Role::AmideNitrogen) {
+                    return std::nullopt;
+                }
+                const int nh = m.hydrogens(after);
+                if (nh == 0) {
+                    why = "amide N,N-disubstitué : le dessin de l'amide porte toujours un H sur "
+                          "l'azote";
+                    return std::nullopt;
+                }
+                if ((nh == 2) != (i + 2 == n)) {
+                    return std::nullopt;
+                }
+                add(bond, nh == 2 ? "ZH" : "Z");
+                ++i;
+            }
+            continue;
+        }
+        if (m.role[atom] != Role::Plain) {
+            return std::nullopt;
+        }
+        if (m.isCarbon(atom)) {
+            std::vector<std::string> branchTexts;
+            for (int o : off) {
+                auto text = branchText(m, o, atom);
+                if (!text) {
+                    return std::nullopt;
+                }
+                branchTexts.push_back(*text);
+            }
+            if (branchTexts.size() > 2) {
+                return std::nullopt;
+            }
+            add(join, n == 1 && m.hydrogens(atom) == 4 ? "CH4" : carbonLabel(m.hydrogens(atom)),
+                branchTexts);
+            continue;
+        }
+        // Heteroatoms stand at the right end of the chain only on a carbon that keeps two
+        // hydrogens; elsewhere they hang as branches, as the bank draws them.
+        const bool onPrimaryCarbon = before != -1 && m.hydrogens(before) >= 2;
+        if (m.symbol(atom) == "N") {
+            const int nh = m.hydrogens(atom);
+            if (nh == 2 && last && onPrimaryCarbon) {
+                add(join, "NH2");
+            } else if (nh == 1 && i > 0 && !last && off.empty()) {
+                add(join, "NH");
+            } else if (nh == 0 && i > 0 && !last && off.size() == 1) {
+                auto text = branchText(m, off[0], atom);
+                if (!text || !isAlkylText(*text)) {
+                    return std::nullopt;
+                }
+                add(join, "N", {*text});
+            } else {
+                return std::nullopt;
+            }
+        } else if (m.symbol(atom) == "O") {
+            if (!last || !onPrimaryCarbon) {
+                return std::nullopt;
+            }
+            add(join, m.family == Family::Alcohol ? "o" : "OH");
+        } else if (m.isHalogen(atom)) {
+            if (!last || !onPrimaryCarbon) {
+                return std::nullopt;
+            }
+            add(join, halogenLabel(m, atom));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!placeChainBranches(units, texts, false)) {
+        return std::nullopt;
+    }
+    ChainCandidate candidate;
+    candidate.units = std::move(units);
+    candidate.length = static_cast<int>(n);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (const auto& text : texts[i]) {
+            ++candidate.branches;
+            candidate.ethyls += text == "C2H5" ? 1 : 0;
+            candidate.branchPositions.push_back(static_cast<int>(i));
+        }
+    }
+    return candidate;
+}
+
+std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::string& mark) {
+    std::vector<int> atoms;
+    for (int a = 0; a < static_cast<int>(m.mol.getNumAtoms()); ++a) {
+        if (m.role[a] != Role::Absorbed) {
+            atoms.push_back(a);
+        }
+    }
+    std::vector<ChainCandidate> candidates;
+    std::string why;
+    for (int from : atoms) {
+        for (int to : atoms) {
+            if (auto candidate = chainUnits(m, pathBetween(m, from, to), why)) {
+                candidates.push_back(std::move(*candidate));
+            }
+        }
+    }
+    if (candidates.empty()) {
+        return Failure{why.empty() ? "aucune chaîne ne montre tous ses groupes" : why};
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+        return std::tie(b.length, a.branches, a.ethyls, a.branchPositions) <
+               std::tie(a.length, b.branches, b.ethyls, b.branchPositions);
+    });
+    std::string firstFault;
+    std::set<std::string> tried;
+    for (auto& candidate : candidates) {
+        Units units = candidate.units;
+        if (!mark.empty()) {
+            units.push_back(Unit{"", "", "", mark, true});
+        }
+        if (!tried.insert(compose(units, 0, false)).second) {
+            continue;
+        }
+        auto layout = clearLayout(units);
+        if (std::holds_alternative<std::string>(layout)) {
+            return layout;
+        }
+        if (firstFault.empty()) {
+            firstFault = std::get<Failure>(layout).reason;
+        }
+        if (tried.size() > 40) {
+            break;
+        }
+    }
+    return noLayout(firstFault);
+}
+
+// --- Anhydrides -------------------------------------------------------------------
+
+std::optional<Units> acylSide(const Molecule& m, int carbonyl, int bridge, bool preferBelow) {
+    const auto rest = m.neighboursBut(carbonyl, {bridge});
+    if (rest.empty()) {
+        return Units{Unit{"", "", "", "H", true}};
+    }
+    auto side = sideChain(m, rest[0], carbonyl, true, preferBelow);
+    if (!side) {
+        return std::nullopt;
+    }
+    return side->units;
+}
+
+std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
+    std::vector<int> carbonyls;
+    int bridge = -1;
+    for (int a = 0; a < static_cast<int>(m.mol.getNumAtoms()); ++a) {
+        if (m.glyph[a] == 'D') {
+            carbonyls.push_back(a);
+        }
+    }
+    if (carbonyls.size() != 2) {
+        return Failure{"plusieurs groupes anhydride"};
+    }
+    for (const auto* n : m.mol.atomNeighbors(m.mol.getAtomWithIdx(carbonyls[0]))) {
+        if (n->getSymbol() == "O" && n->getDegree() == 2) {
+            bridge = static_cast<int>(n->getIdx());
+        }
+    }
+    auto upper = acylSide(m, carbonyls[0], bridge, false);
+    auto lower = acylSide(m, carbonyls[1], bridge, true);
+    if (!upper || !lower) {
+        return Failure{"chaîne acyle trop ramifiée"};
+    }
+    int upperWidth = advanceOf(labelsOnly(*upper));
+    int lowerWidth = advanceOf(labelsOnly(*lower));
+    if (lowerWidth > upperWidth) {
+        std::swap(upper, lower);
+        std::swap(upperWidth, lowerWidth);
+        for (Unit& unit : *upper) {
+            std::swap(unit.above, unit.below);
+        }
+        for (Unit& unit : *lower) {
+            std::swap(unit.above, unit.below);
+        }
+    }
+    // The lower chain ends under the upper one: blanks (5 px each) make up the difference.
+    const int blanks = (upperWidth - lowerWidth + 2) / 5;
+    Units units = *upper;
+    units.push_back(Unit{"_", "", "", "D", true});
+    units.push_back(Unit{"", "", "", std::string(static_cast<std::size_t>(blanks), ' '), true});
+    units.insert(units.end(), lower->begin(), lower->end());
+    units.push_back(Unit{"_", "", "", "", true});
+    auto layout = clearLayout(units);
+    if (auto* failure = std::get_if<Failure>(&layout)) {
+        return noLayout(failure->reason);
+    }
+    return layout;
+}
+
+// --- Alkenes ----------------------------------------------------------------------
+
+std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
+    const RDKit::Bond* doubleBond = nullptr;
+    for (const auto* bond : m.mol.bonds()) {
+        if (bond->getBondType() == RDKit::Bond::DOUBLE &&
+            m.isCarbon(int(bond->getBeginAtomIdx())) && m.isCarbon(int(bond->getEndAtomIdx()))) {
+            if (doubleBond) {
+                return Failure{"plusieurs doubles liaisons C=C"};
+            }
+            doubleBond = bond;
+        }
+    }
+    const int a = static_cast<int>(doubleBond->getBeginAtomIdx());
+    const int b = static_cast<int>(doubleBond->getEndAtomIdx());
+    auto substituents = [&](int atom, int other) {
+        std::vector<int> subs = m.neighboursBut(atom, {other});
+        while (subs.size() < 2) {
+            subs.push_back(-1); // a hydrogen
+        }
+        return subs;
+    };
+    const auto subsA = substituents(a, b);
+    const auto subsB = substituents(b, a);
+
+    std::vector<unsigned> ranks;
+    RDKit::Canon::rankMolAtoms(m.mol, ranks, /*breakTies=*/false);
+    auto distinct = [&](const std::vector<int>& subs) {
+        if (subs[0] == -1 && subs[1] == -1) {
+            return false;
+        }
+        if (subs[0] == -1 || subs[1] == -1) {
+            return true;
+        }
+        return ranks[subs[0]] != ranks[subs[1]];
+    };
+    const bool stereogenic = distinct(subsA) && distinct(subsB);
+    const auto stereo = doubleBond->getStereo();
+    const bool specified = stereo != RDKit::Bond::STEREONONE && stereo != RDKit::Bond::STEREOANY;
+    if (stereogenic && !specified) {
+        return Failure{"double liaison C=C stéréogène sans configuration E ou Z"};
+    }
+    // The side of each substituent, read from a depiction that keeps the E/Z.
+    std::map<int, int> side;
+    if (stereogenic) {
+        RDKit::RWMol copy(m.mol);
+        RDDepict::compute2DCoords(copy);
+        const auto& conf = copy.getConformer();
+        const auto pa = conf.getAtomPos(a);
+        const auto pb = conf.getAtomPos(b);
+        for (const auto& subs : {std::pair{a, subsA}, std::pair{b, subsB}}) {
+            for (int s : subs.second) {
+                if (s >= 0) {
+                    const auto p = conf.getAtomPos(s);
+                    const double c = (pb.x - pa.x) * (p.y - pa.y) - (pb.y - pa.y) * (p.x - pa.x);
+                    side[s] = c > 0 ? 1 : -1;
+                }
+            }
+        }
+    }
+    auto sideOf = [&](int s, const std::vector<int>& pair) {
+        if (s >= 0) {
+            return side[s];
+        }
+        const int other = pair[0] == s ? pair[1] : pair[0];
+        return -side[other];
+    };
+    auto size = [&](int s, int parent) { return s < 0 ? 0 : m.subtreeSize(s, parent); };
+
+    struct Assignment {
+        int left, right, ul, ll, ur, lr;
+    };
+    std::vector<Assignment> assignments;
+    for (int flip = 0; flip < 2; ++flip) {
+        const int left = flip ? b : a;
+        const int right = flip ? a : b;
+        const auto& subsL = flip ? subsB : subsA;
+        const auto& subsR = flip ? subsA : subsB;
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 2; ++j) {
+                Assignment s{left, right, subsL[i], subsL[1 - i], subsR[j], subsR[1 - j]};
+                if (stereogenic && sideOf(s.ul, subsL) != sideOf(s.ur, subsR)) {
+                    continue;
+                }
+                if (!stereogenic && i == 1 && subsL[0] == -1 && subsL[1] == -1) {
+                    continue;
+                }
+                assignments.push_back(s);
+            }
+        }
+    }
+    // The chain comes in at the upper left and goes on at the upper right, as the bank
+    // draws it; the longer pieces take those places.
+    std::stable_sort(assignments.begin(), assignments.end(), [&](const auto& x, const auto& y) {
+        const int xs = size(x.ul, x.left) + size(x.ur, x.right);
+        const int ys = size(y.ul, y.left) + size(y.ur, y.right);
+        return xs > ys;
+    });
+    std::string firstFault;
+    for (const auto& s : assignments) {
+        auto piece = [&](int sub, int parent, bool leading,
+                         bool preferBelow) -> std::optional<Units> {
+            if (sub < 0) {
+                return Units{Unit{"", "", "", "H", true}};
+            }
+            auto chain = sideChain(m, sub, parent, leading, preferBelow);
+            if (!chain) {
+                return std::nullopt;
+            }
+            return chain->units;
+        };
+        auto ul = piece(s.ul, s.left, true, false);
+        auto ur = piece(s.ur, s.right, false, false);
+        auto lr = piece(s.lr, s.right, false, true);
+        auto ll = piece(s.ll, s.left, true, true);
+        if (!ul || !ur || !lr || !ll) {
+            continue;
+        }
+        // The lower-left text ends where the lower-left bond starts.
+        const int width = advanceOf(labelsOnly(*ll));
+        int digit = 0;
+        for (int d = 1; d <= 9; ++d) {
+            if (std::abs(-8 - 8 * d + width - 2) < std::abs(-8 - 8 * digit + width - 2)) {
+                digit = d;
+            }
+        }
+        Units units = *ul;
+        units.push_back(Unit{"", "", "", "W", true});
+        units.insert(units.end(), ur->begin(), ur->end());
+        units.push_back(Unit{"", "", "", ";", true});
+        units.insert(units.end(), lr->begin(), lr->end());
+        units.push_back(Unit{"", "", "", "," + std::to_string(digit), true});
+        units.insert(units.end(), ll->begin(), ll->end());
+        auto layout = clearLayout(units);
+        if (std::holds_alternative<std::string>(layout)) {
+            return layout;
+        }
+        if (firstFault.empty()) {
+            firstFault = std::get<Failure>(layout).reason;
+        }
+    }
+    if (firstFault.empty()) {
+        return Failure{"substituant de la double liaison trop ramifié"};
+    }
+    return noLayout(firstFault);
+}
+
+// --- Benzene rings ----------------------------------------------------------------
+
+std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
+    const auto& first = m.rings[0];
+    const auto& second = m.rings[1];
+    int from = -1;
+    int to = -1;
+    for (int a : first) {
+        for (int n : m.neighbours(a)) {
+            if (!m.inRing[n] || std::find(second.begin(), second.end(), n) != second.end()) {
+                if (from != -1) {
+                    return Failure{"cycle benzénique substitué plusieurs fois"};
+                }
+                from = a;
+            }
+        }
+    }
+    for (int a : second) {
+        for (int n : m.neighbours(a)) {
+            if (!m.inRing[n] || std::find(first.begin(), first.end(), n) != first.end()) {
+                if (to != -1) {
+                    return Failure{"cycle benzénique substitué plusieurs fois"};
+                }
+                to = a;
+            }
+        }
+    }
+    if (from == -1 || to == -1) {
+        return Failure{"deux cycles séparés"};
+    }
+    const std::vector<int> path = pathBetween(m, from, to);
+    Units units{Unit{"", "", "", "P", true}};
+    std::vector<std::vector<std::string>> texts{{}};
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+        const int atom = path[i];
+        if (!m.isCarbon(atom) || m.inRing[atom]) {
+            return Failure{"chaîne entre les cycles"};
+        }
+        std::vector<std::string> branchTexts;
+        for (int o : m.neighboursBut(atom, {path[i - 1], path[i + 1]})) {
+            auto text = branchText(m, o, atom);
+            if (!text) {
+                return Failure{"chaîne entre les cycles trop ramifiée"};
+            }
+            branchTexts.push_back(*text);
+        }
+        units.push_back(Unit{"_", "", "", carbonLabel(m.hydrogens(atom)), true});
+        texts.push_back(branchTexts);
+    }
+    // Two bonds and six blanks bring the chain to the left corner of the second ring.
+    units.push_back(Unit{"__", "", "", "      P", true});
+    texts.emplace_back();
+    if (!placeChainBranches(units, texts, false)) {
+        return Failure{"chaîne entre les cycles trop ramifiée"};
+    }
+    auto layout = clearLayout(units);
+    if (auto* failure = std::get_if<Failure>(&layout)) {
+        return noLayout(failure->reason);
+    }
+    return layout;
+}
+
+std::variant<std::string, Failure> layoutRing(const Molecule& m) {
+    if (m.rings.size() == 2) {
+        return layoutTwoRings(m);
+    }
+    if (m.rings.size() != 1) {
+        return Failure{"plus de deux cycles"};
+    }
+    const auto& ring = m.rings[0];
+    std::vector<int> substituent(6, -1);
+    int substituted = 0;
+    for (int i = 0; i < 6; ++i) {
+        for (int n : m.neighbours(ring[i])) {
+            if (!m.inRing[n]) {
+                substituent[i] = n;
+                ++substituted;
+            }
+        }
+    }
+    std::string firstFault;
+    struct Mapping {
+        std::vector<int> corner; // corner k (V0 ... V5) -> ring position
+        int score = 0;
+    };
+    std::vector<Mapping> mappings;
+    for (int start = 0; start < 6; ++start) {
+        for (int direction : {1, -1}) {
+            Mapping mapping;
+            for (int k = 0; k < 6; ++k) {
+                mapping.corner.push_back(((start + direction * k) % 6 + 6) % 6);
+            }
+            const int v0 = substituent[mapping.corner[0]];
+            const int v3 = substituent[mapping.corner[3]];
+            // The biggest substituent goes on to the right, the left corner next.
+            // Branches go above the ring rather than below, as the bank draws them.
+            mapping.score = (v0 >= 0 ? 100 * m.subtreeSize(v0, ring[mapping.corner[0]]) : 0) +
+                            (v3 >= 0 ? 10 : 0) + (substituent[mapping.corner[4]] >= 0 ? 1 : 0) +
+                            (substituent[mapping.corner[5]] >= 0 ? 1 : 0);
+            mappings.push_back(mapping);
+        }
+    }
+    std::stable_sort(mappings.begin(), mappings.end(),
+                     [](const auto& x, const auto& y) { return x.score > y.score; });
+    for (const auto& mapping : mappings) {
+        auto at = [&](int k) { return substituent[mapping.corner[k]]; };
+        auto atomAt = [&](int k) { return ring[mapping.corner[k]]; };
+        auto branch = [&](int k) -> std::optional<std::string> {
+            if (at(k) < 0) {
+                return std::string();
+            }
+            return branchText(m, at(k), atomAt(k));
+        };
+        const auto v1 = branch(1);
+        const auto v2 = branch(2);
+        const auto v4 = branch(4);
+        const auto v5 = branch(5);
+        if (!v1 || !v2 || !v4 || !v5) {
+            continue;
+        }
+        Units units;
+        if (at(3) >= 0) {
+            if (branchText(m, at(3), atomAt(3)) == "CH3") {
+                units.push_back(Unit{"", "", "", "H3C", true});
+            } else {
+                auto left = sideChain(m, at(3), atomAt(3), true, false);
+                if (!left) {
+                    continue;
+                }
+                units = left->units;
+            }
+        }
+        const bool branches = !v1->empty() || !v2->empty() || !v4->empty() || !v5->empty();
+        if (units.empty() && !branches && at(0) >= 0) {
+            units.push_back(Unit{"", "", "", "P", true});
+        } else if (!branches) {
+            // Six blanks: the width of the ring, whose left corner the bonds then reach.
+            units.push_back(Unit{units.empty() ? "" : "__", "", "", "      P", true});
+        } else {
+            const std::string start = units.empty() ? "    " : "__";
+            units.push_back(Unit{start, *v4, *v2, "", false});
+            units.push_back(Unit{"   ", *v5, *v1, "", false});
+            units.push_back(Unit{"   ", "", "", "P", true});
+        }
+        if (at(0) >= 0) {
+            auto right = sideChain(m, at(0), atomAt(0), false, false);
+            if (!right) {
+                continue;
+            }
+            right->units.front().join = "_";
+            units.insert(units.end(), right->units.begin(), right->units.end());
+        }
+        auto layout = clearLayout(units);
+        if (std::holds_alternative<std::string>(layout)) {
+            return layout;
+        }
+        if (firstFault.empty()) {
+            firstFault = std::get<Failure>(layout).reason;
+        }
+    }
+    if (firstFault.empty()) {
+        return Failure{"substituant du cycle trop ramifié"};
+    }
+    return noLayout(firstFault);
+}
+
+// --- What the molecule is -----------------------------------------------------------
+
+std::optional<Failure> analyse(Molecule& m) {
+    const RDKit::ROMol& mol = m.mol;
+    const int count = static_cast<int>(mol.getNumAtoms());
+    if (count == 0) {
+        return Failure{"aucun atome"};
+    }
+    std::vector<int> fragments;
+    if (RDKit::MolOps::getMolFrags(mol, fragments) != 1) {
+        return Failure{"plusieurs molécules"};
+    }
+    m.role.assign(count, Role::Plain);
+    m.glyph.assign(count, 0);
+    m.inRing.assign(count, false);
+    for (const auto* atom : mol.atoms()) {
+        const std::string& symbol = atom->getSymbol();
+        if (atom->getFormalCharge() != 0) {
+            return Failure{"charge électrique"};
+        }
+        if (atom->getNumRadicalElectrons() != 0) {
+            return Failure{"radical"};
+        }
+        if (atom->getIsotope() != 0) {
+            return Failure{"isotope"};
+        }
+        if (symbol == "Br") {
+            return Failure{"brome : le « B » de « Br » est la marque des cétones"};
+        }
+        if (symbol != "C" && symbol != "O" && symbol != "N" && symbol != "F" && symbol != "Cl" &&
+            symbol != "I") {
+            return Failure{"élément " + symbol};
+        }
+    }
+    for (const auto* bond : mol.bonds()) {
+        const auto* x = bond->getBeginAtom();
+        const auto* y = bond->getEndAtom();
+        if (bond->getBondType() == RDKit::Bond::TRIPLE) {
+            return Failure{"triple liaison"};
+        }
+        if (x->getAtomicNum() != 6 && y->getAtomicNum() != 6) {
+            return Failure{"liaison entre deux hétéroatomes"};
+        }
+        if (bond->getBondType() == RDKit::Bond::DOUBLE &&
+            !(x->getAtomicNum() == 6 && y->getAtomicNum() == 6) &&
+            !((x->getSymbol() == "O" && x->getDegree() == 1) ||
+              (y->getSymbol() == "O" && y->getDegree() == 1))) {
+            return Failure{"double liaison " + x->getSymbol() + "=" + y->getSymbol()};
+        }
+    }
+    for (const auto& ring : mol.getRingInfo()->atomRings()) {
+        bool benzene = ring.size() == 6;
+        for (int a : ring) {
+            benzene = benzene && mol.getAtomWithIdx(a)->getAtomicNum() == 6 &&
+                      mol.getAtomWithIdx(a)->getIsAromatic() && !m.inRing[a];
+        }
+        if (!benzene) {
+            return Failure{"cycle autre que le benzène"};
+        }
+        for (int a : ring) {
+            m.inRing[a] = true;
+        }
+        m.rings.push_back(ring);
+    }
+
+    std::set<char> reserved;
+    bool alcohol = false;
+    bool amine = false;
+    bool halogen = false;
+    bool alkene = false;
+    for (const auto* atom : mol.atoms()) {
+        const int index = static_cast<int>(atom->getIdx());
+        if (atom->getAtomicNum() != 6 || atom->getIsAromatic()) {
+            continue;
+        }
+        int oxo = -1;
+        for (const auto* bond : mol.atomBonds(atom)) {
+            const auto* other = bond->getOtherAtom(atom);
+            if (bond->getBondType() == RDKit::Bond::DOUBLE) {
+                if (other->getSymbol() == "O") {
+                    oxo = static_cast<int>(other->getIdx());
+                } else {
+                    alkene = true;
+                }
+            }
+        }
+        if (oxo < 0) {
+            continue;
+        }
+        m.role[index] = Role::Carbonyl;
+        m.role[oxo] = Role::Absorbed;
+        int carbons = 0;
+        char glyph = 0;
+        for (const auto* other : mol.atomNeighbors(atom)) {
+            const int o = static_cast<int>(other->getIdx());
+            if (o == oxo) {
+                continue;
+            }
+            if (other->getAtomicNum() == 6) {
+                ++carbons;
+                if (other->getIsAromatic()) {
+                    reserved.insert('P');
+                }
+            } else if (other->getSymbol() == "Cl") {
+                glyph = 'c';
+                m.role[o] = Role::Absorbed;
+            } else if (other->getSymbol() == "N") {
+                glyph = 'Z';
+                m.role[o] = Role::AmideNitrogen;
+            } else if (other->getSymbol() == "O" && other->getDegree() == 1) {
+                glyph = 'a';
+                m.role[o] = Role::Absorbed;
+            } else if (other->getSymbol() == "O") {
+                bool anhydride = false;
+                for (const auto* far : mol.atomNeighbors(other)) {
+                    if (far != atom) {
+                        for (const auto* b : mol.atomBonds(far)) {
+                            anhydride = anhydride || (b->getBondType() == RDKit::Bond::DOUBLE &&
+                                                      b->getOtherAtom(far)->getSymbol() == "O");
+                        }
+                    }
+                }
+                glyph = anhydride ? 'D' : 'E';
+                m.role[o] = anhydride ? Role::Absorbed : Role::EsterOxygen;
+            } else {
+                return Failure{"groupe carbonyle lié à " + other->getSymbol()};
+            }
+        }
+        if (glyph == 0) {
+            glyph = carbons == 2 ? 'B' : 'A';
+        }
+        m.glyph[index] = glyph;
+        reserved.insert(glyph);
+    }
+    for (const auto* atom : mol.atoms()) {
+        const int index = static_cast<int>(atom->getIdx());
+        if (m.role[index] != Role::Plain || atom->getAtomicNum() == 6) {
+            continue;
+        }
+        const auto* carbon = *mol.atomNeighbors(atom).begin();
+        bool onSaturatedCarbon = !carbon->getIsAromatic();
+        for (const auto* bond : mol.atomBonds(carbon)) {
+            onSaturatedCarbon = onSaturatedCarbon && bond->getBondType() == RDKit::Bond::SINGLE;
+        }
+        if (atom->getSymbol() == "O") {
+            if (atom->getDegree() != 1) {
+                return Failure{"éther"};
+            }
+            if (!onSaturatedCarbon) {
+                return Failure{"groupe OH sur un carbone lié par une double liaison"};
+            }
+            alcohol = true;
+        } else if (atom->getSymbol() == "N") {
+            if (!onSaturatedCarbon && atom->getDegree() == 1) {
+                return Failure{"amine sur un carbone lié par une double liaison"};
+            }
+            amine = true;
+        } else {
+            halogen = true;
+        }
+    }
+    if (alkene) {
+        reserved.insert('W');
+    }
+    if (!m.rings.empty()) {
+        reserved.insert('P');
+    }
+    const std::pair<char, Family> order[] = {{'a', Family::Acid},  {'D', Family::Anhydride},
+                                             {'E', Family::Ester}, {'c', Family::AcylChloride},
+                                             {'Z', Family::Amide}, {'A', Family::Aldehyde},
+                                             {'B', Family::Ketone}};
+    bool found = false;
+    for (const auto& [glyph, family] : order) {
+        if (!found && reserved.count(glyph)) {
+            m.family = family;
+            found = true;
+        }
+    }
+    if (!found) {
+        m.family = alcohol            ? Family::Alcohol
+                   : amine            ? Family::Amine
+                   : !m.rings.empty() ? Family::Aromatic
+                   : alkene           ? Family::Alkene
+                   : halogen          ? Family::Haloalkane
+                                      : Family::Alkane;
+    }
+    reserved.insert(familyMark(m.family));
+    if (reserved.size() > 1) {
+        std::string marks;
+        for (char c : reserved) {
+            marks += std::string(marks.empty() ? "" : ", ") + "« " + std::string(1, c) + " »";
+        }
+        return Failure{"il faudrait les marques de plusieurs familles (" + marks + ")"};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<std::string, CannotDraw> writeCode(const RDKit::ROMol& mol) {
+    Molecule m{mol, {}, {}, Family::Alkane, {}, {}};
+    if (auto failure = analyse(m)) {
+        return CannotDraw{failure->reason};
+    }
+    std::variant<std::string, Failure> layout;
+    switch (m.family) {
+    case Family::Anhydride:
+        layout = layoutAnhydride(m);
+        break;
+    case Family::Aromatic:
+        layout = layoutRing(m);
+        break;
+    case Family::Alkene:
+        layout = layoutAlkene(m);
+        break;
+    case Family::Alkane:
+    case Family::Amine:
+    case Family::Haloalkane: {
+        const char mark = familyMark(m.family);
+        layout = layoutChain(m, std::string(1, mark));
+        break;
+    }
+    default:
+        layout = layoutChain(m, "");
+        break;
+    }
+    if (auto* failure = std::get_if<Failure>(&layout)) {
+        return CannotDraw{failure->reason};
+    }
+    return std::get<std::string>(layout);
+}
+
+} // namespace velinor::chem

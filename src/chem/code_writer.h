@@ -1,0 +1,24 @@
+#pragma once
+
+#include <GraphMol/ROMol.h>
+
+#include <string>
+#include <variant>
+
+namespace velinor::chem {
+
+// Why a molecule gets no FormulaCode, in French (UTF-8): the drawing language cannot
+// show it, or no picture of it fits the drill's picture without overlaps.
+struct CannotDraw {
+    std::string reason;
+};
+
+// The FormulaCode (Windows-1252) that draws `mol` in the shipped bank's style: the
+// chain left to right, branches above or below the carbon written after them, the
+// group glyphs, the C=C with its substituents on the places that show its E or Z, the
+// benzene ring with its corners reached by blanks; it holds the mark of the family of
+// its principal group and no other family's mark. The picture is checked to fit the
+// 391 x 235 picture with no text over another text or a bond.
+std::variant<std::string, CannotDraw> writeCode(const RDKit::ROMol& mol);
+
+} // namespace velinor::chem

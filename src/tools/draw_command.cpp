@@ -1,0 +1,45 @@
+#include "tools/tool_commands.h"
+
+#include "chem/code_writer.h"
+#include "chem/molecule_io.h"
+
+#include <iostream>
+
+namespace velinor::tool {
+
+int runDraw(const Arguments& args) {
+    std::vector<std::string> smiles;
+    bool smilesMode = false;
+    for (const auto& arg : args) {
+        if (arg == "--smiles") {
+            smilesMode = true;
+        } else {
+            smiles.push_back(arg);
+        }
+    }
+    if (!smilesMode || smiles.empty()) {
+        std::cerr << "usage: velinor-tool draw --smiles SMILES...\n";
+        return 2;
+    }
+    int status = 0;
+    for (const auto& text : smiles) {
+        auto read = chem::readSmiles(text);
+        if (auto* error = std::get_if<chem::SmilesError>(&read)) {
+            std::cout << error->reason << '\n';
+            status = 1;
+            continue;
+        }
+        const auto& mol = *std::get<std::unique_ptr<RDKit::RWMol>>(read);
+        auto code = chem::writeCode(mol);
+        if (auto* refusal = std::get_if<chem::CannotDraw>(&code)) {
+            std::cout << "ne peut être dessiné : " << refusal->reason << '\n';
+            status = 1;
+            continue;
+        }
+        // Codes are plain ASCII: the drawing language has no letter above 127.
+        std::cout << std::get<std::string>(code) << '\n';
+    }
+    return status;
+}
+
+} // namespace velinor::tool
