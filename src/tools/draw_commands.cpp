@@ -4,7 +4,7 @@
 #include "core/recording_surface.h"
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
-#include "ui/qt_drawing_surface.h"
+#include "paint/qt_drawing_surface.h"
 
 #include <QFontMetrics>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "core/question_pool.h"
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
-#include "ui/qt_drawing_surface.h"
+#include "paint/qt_drawing_surface.h"
 #include "ui/text_codec.h"
 
 #include <QFont>

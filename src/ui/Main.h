@@ -5,7 +5,7 @@
 #include "core/formula_renderer.h"
 #include "core/question_bank.h"
 #include "core/question_cycle.h"
-#include "ui/qt_drawing_surface.h"
+#include "paint/qt_drawing_surface.h"
 #include "ui/score_context.h"
 
 #include <QMainWindow>

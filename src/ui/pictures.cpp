@@ -1,7 +1,7 @@
 #include "ui/pictures.h"
 
 #include "core/formula_renderer.h"
-#include "ui/qt_drawing_surface.h"
+#include "paint/qt_drawing_surface.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/qt_drawing_surface.h"
+#include "paint/qt_drawing_surface.h"
 
 #include "ui/text_codec.h"
 
