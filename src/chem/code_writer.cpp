@@ -336,14 +336,14 @@ std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool
     return best;
 }
 
-std::string compose(const Units& units, unsigned flips, bool wide) {
+std::string compose(const Units& units, unsigned flips, int wide) {
     std::string code;
     unsigned bit = 0;
     for (std::size_t i = 0; i < units.size(); ++i) {
         const Unit& unit = units[i];
         const bool widen =
-            wide && unit.join == "_" && (unit.hasBranch() || (i > 0 && units[i - 1].hasBranch()));
-        code += widen ? "__" : unit.join;
+            wide > 0 && unit.join == "_" && (unit.hasBranch() || (i > 0 && units[i - 1].hasBranch()));
+        code += widen ? std::string(static_cast<std::size_t>(wide) + 1, '_') : unit.join;
         std::string above = unit.above;
         std::string below = unit.below;
         if (unit.hasBranch() && unit.flippable) {
@@ -380,10 +380,11 @@ std::variant<std::string, Failure> clearLayout(const Units& units) {
         return __builtin_popcount(a) < __builtin_popcount(b);
     });
     std::string firstFault;
-    for (bool wide : {false, true}) {
+    for (int wide : {0, 1, 2}) {
         for (unsigned mask : masks) {
             const std::string code = compose(units, mask, wide);
             const auto faults = pictureFaults(code);
+            if (getenv("VDEBUG")) { fprintf(stderr, "%s :", code.c_str()); for (auto& f : faults) fprintf(stderr, " [%s]", f.c_str()); fprintf(stderr, "\n"); }
             if (faults.empty()) {
                 return code;
             }
@@ -602,7 +603,7 @@ std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::str
         if (!mark.empty()) {
             units.push_back(Unit{"", "", "", mark, true});
         }
-        if (!tried.insert(compose(units, 0, false)).second) {
+        if (!tried.insert(compose(units, 0, 0)).second) {
             continue;
         }
         auto layout = clearLayout(units);
