@@ -12,7 +12,9 @@ constexpr const char* kUsage = "usage:\n"
                                "  velinor-tool render CODE... -o FILE.png\n"
                                "  velinor-tool trace [--fixed-metrics] CODE...\n"
                                "  velinor-tool check [DIR]\n"
-                               "  velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n";
+                               "  velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n"
+                               "  velinor-tool structure [--smiles|--formula] CODE...\n"
+                               "  velinor-tool structure [DIR] --sdf -o FILE.sdf\n";
 
 } // namespace
 
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
     velinor::tool::Arguments args(argv + 2, argv + argc);
     if (command == "check") {
         return velinor::tool::runCheck(args);
+    }
+    if (command == "structure") {
+        return velinor::tool::runStructure(args);
     }
     // Drawing needs fonts, hence a GUI application, but never a display.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
