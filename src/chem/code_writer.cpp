@@ -384,7 +384,6 @@ std::variant<std::string, Failure> clearLayout(const Units& units) {
         for (unsigned mask : masks) {
             const std::string code = compose(units, mask, wide);
             const auto faults = pictureFaults(code);
-            if (getenv("VDEBUG")) { fprintf(stderr, "%s :", code.c_str()); for (auto& f : faults) fprintf(stderr, " [%s]", f.c_str()); fprintf(stderr, "\n"); }
             if (faults.empty()) {
                 return code;
             }

@@ -1,6 +1,8 @@
 #include "core/bank_check.h"
 
 #include "core/best_times.h"
+#include "core/drawing_language.h"
+#include "core/formula_code_reader.h"
 #include "core/question_pool.h"
 
 #include <algorithm>
@@ -9,13 +11,6 @@
 namespace velinor {
 
 namespace {
-
-bool opensBranch(char c) {
-    return c == '*' || c == '/';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -38,41 +33,44 @@ std::vector<std::string> formulaCodeProblems(std::string_view code) {
         return problems;
     }
     bool doubleBondSeen = false;
-    std::size_t branchStart = 0; // position (from 1) of the open branch, 0 outside
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
-        const std::size_t position = i + 1;
-        if (branchStart != 0) {
-            if (opensBranch(c)) {
-                branchStart = 0;
+    FormulaCodeReader reader(code);
+    while (const std::optional<char> c = reader.next()) {
+        const auto position = static_cast<std::size_t>(reader.position());
+        switch (signOf(*c).onChain) {
+        case ChainRole::BranchAbove:
+        case ChainRole::BranchBelow:
+            if (!reader.readBranch().closingSign) {
+                problems.push_back("branche ouverte" + at(position) +
+                                   " jamais ferm\xE9"
+                                   "e");
             }
-            continue;
-        }
-        if (opensBranch(c)) {
-            branchStart = position;
-        } else if (c == 'W') {
+            break;
+        case ChainRole::DoubleBond:
             doubleBondSeen = true;
-        } else if (c == ';' && !doubleBondSeen) {
-            problems.push_back("\";\"" + at(position) + " avant tout \"W\"");
-        } else if (c == ',') {
+            break;
+        case ChainRole::LowerRight:
+            if (!doubleBondSeen) {
+                problems.push_back("\";\"" + at(position) + " avant tout \"W\"");
+            }
+            break;
+        case ChainRole::LowerLeft: {
             if (!doubleBondSeen) {
                 problems.push_back("\",\"" + at(position) + " avant tout \"W\"");
             }
-            if (i + 1 == code.size()) {
+            const std::optional<char> digit = reader.next();
+            if (!digit) {
                 problems.push_back("\",\"" + at(position) + " en fin de code");
                 return problems;
             }
-            if (!isDigit(code[i + 1])) {
+            if (!digitValue(*digit)) {
                 problems.push_back("\",\"" + at(position) + " non suivie d'un chiffre");
                 return problems;
             }
-            ++i; // the digit belongs to the ","
+            break;
         }
-    }
-    if (branchStart != 0) {
-        problems.push_back("branche ouverte" + at(branchStart) +
-                           " jamais ferm\xE9"
-                           "e");
+        default:
+            break;
+        }
     }
     return problems;
 }

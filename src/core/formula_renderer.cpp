@@ -6,52 +6,81 @@
 namespace velinor {
 
 bool FormulaRenderer::readNext() {
-    if (m_codeIndex >= static_cast<int>(m_code.size())) {
+    const std::optional<char> c = m_reader.next();
+    if (!c) {
         return false;
     }
-    ++m_codeIndex;
-    m_currentChar = m_code[static_cast<std::size_t>(m_codeIndex - 1)];
+    m_currentChar = *c;
     return true;
 }
 
 void FormulaRenderer::rad() {
-    m_codeIndex = 0;
+    m_reader = FormulaCodeReader(m_code);
     while (readNext()) {
-        switch (m_currentChar) {
-        case '0': case '1': case '2': case '3': case '4':
-        case '5': case '6': case '7': case '8': case '9':
-            affchif(m_chainPos.x, m_chainPos.y);
-            break;
-        case '_':
-            m_surface.segment(m_chainPos.x, m_chainPos.y + 10, m_chainPos.x + 20,
-                              m_chainPos.y + 10);
-            // Half the bond: the next text covers its right half with its opaque cell.
-            m_chainPos.x += 10;
-            break;
-        case '*':
-        case '/':
-            updown();
-            break;
-        case 'P': phenyl(1); break;
-        case 'W': alcene(); break;
-        case ',': lowerleft(); break;
-        case ';': lowerright(); break;
-        case 'A': aldehyde(); break;
-        case 'B': cetone(); break;
-        case 'D': anhydride(); break;
-        case 'E': ester(); break;
-        case 'Z': amide(); break;
-        case 'a': acide(); break;
-        case 'c': chlorure(); break;
-        case 'o': alcool(); break;
-        case 'M': amine(); break;
-        case 'V':
-        case 'X':
-            break;
-        default:
-            affchar(m_chainPos.x, m_chainPos.y);
-            break;
-        }
+        drawOnChain(signOf(m_currentChar).onChain);
+    }
+}
+
+void FormulaRenderer::drawOnChain(ChainRole role) {
+    switch (role) {
+    case ChainRole::Text:
+        affchar(m_chainPos.x, m_chainPos.y);
+        break;
+    case ChainRole::Subscript:
+        affchif(m_chainPos.x, m_chainPos.y);
+        break;
+    case ChainRole::HalfBond:
+        m_surface.segment(m_chainPos.x, m_chainPos.y + 10, m_chainPos.x + 20, m_chainPos.y + 10);
+        // Half the bond: the next text covers its right half with its opaque cell.
+        m_chainPos.x += 10;
+        break;
+    case ChainRole::BranchAbove:
+        updown(true);
+        break;
+    case ChainRole::BranchBelow:
+        updown(false);
+        break;
+    case ChainRole::Ring:
+        phenyl(1);
+        break;
+    case ChainRole::DoubleBond:
+        alcene();
+        break;
+    case ChainRole::LowerLeft:
+        lowerleft();
+        break;
+    case ChainRole::LowerRight:
+        lowerright();
+        break;
+    case ChainRole::Aldehyde:
+        aldehyde();
+        break;
+    case ChainRole::Ketone:
+        cetone();
+        break;
+    case ChainRole::Anhydride:
+        anhydride();
+        break;
+    case ChainRole::Ester:
+        ester();
+        break;
+    case ChainRole::Amide:
+        amide();
+        break;
+    case ChainRole::Acid:
+        acide();
+        break;
+    case ChainRole::AcylChloride:
+        chlorure();
+        break;
+    case ChainRole::Alcohol:
+        alcool();
+        break;
+    case ChainRole::Amine:
+        amine();
+        break;
+    case ChainRole::Nothing:
+        break;
     }
 }
 
@@ -71,19 +100,21 @@ void FormulaRenderer::affchif(int& x, int& y) {
 
 void FormulaRenderer::lowerleft() {
     m_chainPos = m_lowerLeftPos;
-    if (m_codeIndex >= static_cast<int>(m_code.size())) {
+    // The digit is consumed without becoming CurrentChar.
+    const std::optional<char> digit = m_reader.next();
+    if (!digit) {
         return;
     }
-    // The digit is consumed without becoming CurrentChar.
-    ++m_codeIndex;
-    const char digit = m_code[static_cast<std::size_t>(m_codeIndex - 1)];
-    if (digit < '0' || digit > '9') {
-        throw notAnInteger(std::string(1, digit));
+    const std::optional<int> steps = digitValue(*digit);
+    if (!steps) {
+        throw notAnInteger(std::string(1, *digit));
     }
-    m_chainPos.x -= 8 * (digit - '0');
+    m_chainPos.x -= 8 * *steps;
 }
 
-void FormulaRenderer::lowerright() { m_chainPos = m_lowerRightPos; }
+void FormulaRenderer::lowerright() {
+    m_chainPos = m_lowerRightPos;
+}
 
 void FormulaRenderer::amine() {}
 

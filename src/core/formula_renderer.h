@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/drawing_language.h"
+#include "core/formula_code_reader.h"
+
 #include <string>
 
 namespace velinor {
@@ -22,6 +25,8 @@ inline constexpr Point kFormulaStart{50, 100};
 class FormulaRenderer {
 public:
     explicit FormulaRenderer(DrawingSurface& surface) : m_surface(surface) {}
+    FormulaRenderer(const FormulaRenderer&) = delete;
+    FormulaRenderer& operator=(const FormulaRenderer&) = delete;
 
     // The FormulaCode that rad draws next (Windows-1252 bytes).
     void setCode(std::string code) { m_code = std::move(code); }
@@ -32,7 +37,7 @@ public:
     Point branchPos() const { return m_branchPos; }
     Point lowerLeftPos() const { return m_lowerLeftPos; }
     Point lowerRightPos() const { return m_lowerRightPos; }
-    int codeIndex() const { return m_codeIndex; }
+    int codeIndex() const { return m_reader.position(); }
     char currentChar() const { return m_currentChar; }
 
     // Draws the current code from ChainPos; throws VelinorError when a "," is not
@@ -45,12 +50,17 @@ public:
     void affchar(int& x, int& y);
     void affchif(int& x, int& y);
 
+    // Mode 2: a ring in a branch, placed by BranchPos; any other mode: on the chain.
+    void phenyl(int mode);
+
+private:
+    void drawOnChain(ChainRole role);
+    void drawInBranch(BranchRole role);
+
     void lowerleft();
     void lowerright();
     void amine();
-    void updown();
-    // Mode 2: a ring in a branch, placed by BranchPos; any other mode: on the chain.
-    void phenyl(int mode);
+    void updown(bool above);
     void alcene();
 
     void aldehyde();
@@ -62,7 +72,6 @@ public:
     void alcool();
     void anhydride();
 
-private:
     // Reads the next character into CurrentChar; false (and nothing read) at the end.
     bool readNext();
     // The five glyphs built on one carbonyl figure differ only in their end text.
@@ -70,7 +79,7 @@ private:
 
     DrawingSurface& m_surface;
     std::string m_code;
-    int m_codeIndex = 0;
+    FormulaCodeReader m_reader;
     char m_currentChar = '\0';
     Point m_chainPos;
     Point m_branchPos;

@@ -145,7 +145,9 @@ std::vector<std::string> pictureFaults(const std::string& code) {
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (texts[i].ink.overlaps(texts[j].ink)) {
+            // Letters of one word follow each other closely; separate texts keep a gap.
+            const double gap = j == i + 1 ? 0 : 2;
+            if (texts[i].ink.grown(gap).overlaps(texts[j].ink.grown(gap))) {
                 faults.push_back("les textes " + quoted(texts[i].text) + " et " +
                                  quoted(texts[j].text) + " se chevauchent");
             }

@@ -13,6 +13,8 @@ constexpr const char* kUsage = "usage:\n"
                                "  velinor-tool trace [--fixed-metrics] CODE...\n"
                                "  velinor-tool check [DIR]\n"
                                "  velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n"
+                               "  velinor-tool structure [--smiles|--formula] CODE...\n"
+                               "  velinor-tool structure [DIR] --sdf -o FILE.sdf\n"
                                "  velinor-tool draw --smiles SMILES...\n";
 
 } // namespace
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
     velinor::tool::Arguments args(argv + 2, argv + argc);
     if (command == "check") {
         return velinor::tool::runCheck(args);
+    }
+    if (command == "structure") {
+        return velinor::tool::runStructure(args);
     }
     if (command == "draw") {
         return velinor::tool::runDraw(args);

@@ -12,6 +12,7 @@ int runRender(const Arguments& args);
 int runTrace(const Arguments& args);
 int runCheck(const Arguments& args);
 int runSheet(const Arguments& args);
+int runStructure(const Arguments& args);
 int runDraw(const Arguments& args);
 
 } // namespace velinor::tool

@@ -1,0 +1,479 @@
+#include "chem/code_structure.h"
+
+#include "chem/drawn_picture.h"
+#include "core/drawing_surface.h"
+#include "core/formula_metrics.h"
+#include "core/windows1252.h"
+
+#include <CIPLabeler/CIPLabeler.h>
+#include <GraphMol/Conformer.h>
+#include <GraphMol/MolOps.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <set>
+
+namespace velinor::chem {
+
+bool CodeStructure::hasError() const {
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const StructureFinding& f) { return !f.warning; });
+}
+
+namespace {
+
+// A bond end belongs to the text or ring corner it stops at; the drawing leaves gaps
+// of up to 4 px (the ester's O, the ends of a double bond).
+constexpr double kAttachTolerance = 5.0;
+// A letter written up to 3 px after another one on its line still reads with it
+// ("N" and the "H" written after an amide).
+constexpr double kLetterGap = 3.0;
+// Pixels of the picture per unit of the molecule's coordinates.
+constexpr double kPixelsPerUnit = 20.0;
+
+struct Element {
+    const char* symbol;
+    int atomicNumber;
+    int valence;
+};
+
+constexpr Element kElements[] = {
+    {"H", 1, 1},  {"C", 6, 4},  {"N", 7, 3},   {"O", 8, 2},   {"F", 9, 1},
+    {"P", 15, 3}, {"S", 16, 2}, {"Cl", 17, 1}, {"Br", 35, 1}, {"I", 53, 1},
+};
+
+const Element* findElement(const std::string& symbol) {
+    for (const Element& e : kElements) {
+        if (symbol == e.symbol) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+std::string guillemets(const std::string& bytes) {
+    return "\xC2\xAB " + windows1252ToUtf8(bytes) + " \xC2\xBB";
+}
+
+// Consecutive texts of one line: "C", "H" and the subscript "3" make "CH3".
+struct Label {
+    double line = 0;
+    double right = 0;
+    std::vector<PictureText> pieces;
+    std::string text() const {
+        std::string all;
+        for (const auto& p : pieces) {
+            all += p.text;
+        }
+        return all;
+    }
+};
+
+std::vector<Label> groupLabels(const std::vector<PictureText>& texts) {
+    std::vector<Label> labels;
+    for (const PictureText& t : texts) {
+        const bool subscript = t.points != kFormulaFontPoints;
+        const double line = subscript ? t.cell.top - 14 : t.cell.top;
+        const double gap = subscript ? 1.0 : kLetterGap;
+        const auto joined = std::find_if(labels.begin(), labels.end(), [&](const Label& l) {
+            return std::abs(l.line - line) < 0.5 && t.cell.left >= l.right - 1 &&
+                   t.cell.left <= l.right + gap;
+        });
+        if (joined != labels.end()) {
+            joined->pieces.push_back(t);
+            joined->right = t.cell.right;
+        } else {
+            labels.push_back(Label{line, t.cell.right, {t}});
+        }
+    }
+    return labels;
+}
+
+struct Token {
+    std::string symbol;
+    int count = 1;
+    bool counted = false;
+    double left = 0;
+    double right = 0;
+};
+
+struct GraphAtom {
+    int atomicNumber = 6;
+    int valence = 4;
+    int hydrogens = 0;
+    Vec position;
+    std::string name; // the text it was read from, for messages (UTF-8, quoted)
+    bool ringCorner = false;
+    bool folded = false; // a written H that became a hydrogen of its neighbour
+};
+
+struct GraphBond {
+    int a = 0;
+    int b = 0;
+    int order = 1;
+};
+
+// Where a bond may end: a text's cells (with the atom a bond there reaches) or a ring
+// corner.
+struct Target {
+    std::vector<Box> cells;
+    std::optional<Vec> corner;
+    int atom = 0;
+};
+
+class StructureReader {
+public:
+    explicit StructureReader(CodeStructure& result) : m_result(result) {}
+
+    void read(const std::string& code);
+
+private:
+    void error(std::string message) { m_result.findings.push_back({false, std::move(message)}); }
+    std::optional<std::vector<Token>> tokenize(const Label& label);
+    void addLabel(const Label& label);
+    void addRing(const PictureRing& ring);
+    void addBond(const PictureBond& bond);
+    std::optional<int> attach(const PictureBond& bond, bool toEnd) const;
+    void foldHydrogens();
+    void checkValences();
+    void checkConnected();
+    void buildMolecule();
+
+    CodeStructure& m_result;
+    std::vector<GraphAtom> m_atoms;
+    std::vector<GraphBond> m_bonds;
+    std::vector<Target> m_targets;
+};
+
+std::optional<std::vector<Token>> StructureReader::tokenize(const Label& label) {
+    std::vector<Token> tokens;
+    bool ok = true;
+    for (const PictureText& piece : label.pieces) {
+        double x = piece.cell.left;
+        for (const char c : piece.text) {
+            const double width = formulaTextWidth(std::string(1, c), piece.points);
+            const auto uc = static_cast<unsigned char>(c);
+            if (std::isupper(uc)) {
+                tokens.push_back(Token{std::string(1, c), 1, false, x, x + width});
+            } else if (std::islower(uc) && !tokens.empty() && !tokens.back().counted &&
+                       tokens.back().symbol.size() == 1) {
+                tokens.back().symbol += c;
+                tokens.back().right = x + width;
+            } else if (std::isdigit(uc) && !tokens.empty()) {
+                Token& t = tokens.back();
+                t.count = t.counted ? t.count * 10 + (c - '0') : c - '0';
+                t.counted = true;
+            } else if (std::isdigit(uc)) {
+                error("le chiffre " + guillemets(std::string(1, c)) + " n'indice aucun symbole");
+                ok = false;
+            } else if (std::isalpha(uc) || uc >= 0x80) {
+                error("la lettre " + guillemets(std::string(1, c)) + " de " +
+                      guillemets(label.text()) + " n'est pas un \xC3\xA9l\xC3\xA9ment");
+                ok = false;
+            } else {
+                error("le caract\xC3\xA8re " + guillemets(std::string(1, c)) +
+                      " n'est ni un atome ni une liaison");
+                ok = false;
+            }
+            x += width;
+        }
+    }
+    for (const Token& t : tokens) {
+        if (!findElement(t.symbol)) {
+            error(guillemets(t.symbol) + " n'est pas un \xC3\xA9l\xC3\xA9ment");
+            ok = false;
+        }
+    }
+    if (!ok) {
+        return std::nullopt;
+    }
+    return tokens;
+}
+
+void StructureReader::addLabel(const Label& label) {
+    const auto tokens = tokenize(label);
+    if (!tokens) {
+        return;
+    }
+    const double centreY = label.line + 11;
+    std::vector<const Token*> heavy;
+    int hydrogens = 0;
+    for (const Token& t : *tokens) {
+        if (t.symbol == "H") {
+            hydrogens += t.count;
+        } else {
+            heavy.push_back(&t);
+        }
+    }
+    Target target;
+    for (const auto& p : label.pieces) {
+        target.cells.push_back(p.cell);
+    }
+    target.atom = static_cast<int>(m_atoms.size());
+    const std::string name = guillemets(label.text());
+
+    if (heavy.empty() && tokens->size() == 1 && hydrogens == 1) {
+        const Token& h = tokens->front();
+        m_atoms.push_back(GraphAtom{1, 1, 0, {(h.left + h.right) / 2, centreY}, name});
+        m_targets.push_back(target);
+        return;
+    }
+    // C2H5 and its kin: an alkyl written as one formula, bonded by its first carbon.
+    if (tokens->size() == 2 && heavy.size() == 1 && heavy[0]->symbol == "C" &&
+        heavy[0] == &tokens->front() && heavy[0]->count >= 2 &&
+        hydrogens == 2 * heavy[0]->count + 1) {
+        const int n = heavy[0]->count;
+        const double step = (label.right - heavy[0]->left) / n;
+        for (int i = 0; i < n; ++i) {
+            const int first = static_cast<int>(m_atoms.size());
+            m_atoms.push_back(GraphAtom{
+                6, 4, i + 1 == n ? 3 : 2, {heavy[0]->left + step * (i + 0.5), centreY}, name});
+            if (i > 0) {
+                m_bonds.push_back({first - 1, first, 1});
+            }
+        }
+        m_targets.push_back(target);
+        return;
+    }
+    if (heavy.size() != 1 || heavy[0]->count != 1) {
+        error("le groupe " + name +
+              " n'est pas un atome avec ses hydrog\xC3\xA8nes : la lecture de la structure ne "
+              "le comprend pas");
+        return;
+    }
+    const Element& e = *findElement(heavy[0]->symbol);
+    m_atoms.push_back(GraphAtom{e.atomicNumber,
+                                e.valence,
+                                hydrogens,
+                                {(heavy[0]->left + heavy[0]->right) / 2, centreY},
+                                name});
+    m_targets.push_back(target);
+}
+
+void StructureReader::addRing(const PictureRing& ring) {
+    const int first = static_cast<int>(m_atoms.size());
+    for (std::size_t i = 0; i < ring.corners.size(); ++i) {
+        GraphAtom corner{6, 4, 0, ring.corners[i], "du cycle benz\xC3\xA9nique"};
+        corner.ringCorner = true;
+        m_atoms.push_back(corner);
+        Target target;
+        target.corner = ring.corners[i];
+        target.atom = first + static_cast<int>(i);
+        m_targets.push_back(target);
+    }
+    // Kekulé bonds; sanitizing makes the ring aromatic.
+    for (int i = 0; i < 6; ++i) {
+        m_bonds.push_back({first + i, first + (i + 1) % 6, i % 2 == 0 ? 2 : 1});
+    }
+}
+
+std::optional<int> StructureReader::attach(const PictureBond& bond, bool toEnd) const {
+    double best = kAttachTolerance;
+    std::optional<int> atom;
+    for (const Target& target : m_targets) {
+        for (const Stroke& s : bond.strokes) {
+            const Vec end = toEnd ? s.to : s.from;
+            double d = target.corner ? distance(end, *target.corner) : 1e9;
+            for (const Box& cell : target.cells) {
+                d = std::min(d, distance(end, cell));
+            }
+            if (d <= best) {
+                best = d;
+                atom = target.atom;
+            }
+        }
+    }
+    return atom;
+}
+
+void StructureReader::addBond(const PictureBond& bond) {
+    const auto a = attach(bond, false);
+    const auto b = attach(bond, true);
+    if (!a && !b) {
+        error("un trait ne relie aucun atome");
+        return;
+    }
+    if (!a || !b) {
+        error("une liaison partant de " + m_atoms[static_cast<std::size_t>(a ? *a : *b)].name +
+              " ne m\xC3\xA8ne \xC3\xA0 rien");
+        return;
+    }
+    const GraphAtom& atomA = m_atoms[static_cast<std::size_t>(*a)];
+    if (*a == *b) {
+        error("une liaison part de " + atomA.name + " et y revient");
+        return;
+    }
+    if (bond.order() > 3) {
+        error("une liaison de " + atomA.name + " a plus de trois traits");
+        return;
+    }
+    for (const GraphBond& existing : m_bonds) {
+        if ((existing.a == *a && existing.b == *b) || (existing.a == *b && existing.b == *a)) {
+            error("deux liaisons relient " + atomA.name + " et " +
+                  m_atoms[static_cast<std::size_t>(*b)].name);
+            return;
+        }
+    }
+    m_bonds.push_back({*a, *b, bond.order()});
+}
+
+// A written "H" bonded to an atom is one of its hydrogens.
+void StructureReader::foldHydrogens() {
+    for (std::size_t i = 0; i < m_atoms.size(); ++i) {
+        if (m_atoms[i].atomicNumber != 1) {
+            continue;
+        }
+        const int index = static_cast<int>(i);
+        std::vector<std::size_t> own;
+        for (std::size_t k = 0; k < m_bonds.size(); ++k) {
+            if (m_bonds[k].a == index || m_bonds[k].b == index) {
+                own.push_back(k);
+            }
+        }
+        if (own.size() != 1 || m_bonds[own[0]].order != 1) {
+            continue;
+        }
+        const GraphBond bond = m_bonds[own[0]];
+        GraphAtom& neighbour = m_atoms[static_cast<std::size_t>(bond.a == index ? bond.b : bond.a)];
+        if (neighbour.atomicNumber == 1) {
+            continue;
+        }
+        ++neighbour.hydrogens;
+        m_atoms[i].folded = true;
+        m_bonds.erase(m_bonds.begin() + static_cast<std::ptrdiff_t>(own[0]));
+    }
+}
+
+void StructureReader::checkValences() {
+    for (std::size_t i = 0; i < m_atoms.size(); ++i) {
+        GraphAtom& atom = m_atoms[i];
+        if (atom.folded) {
+            continue;
+        }
+        int bonds = 0;
+        for (const GraphBond& b : m_bonds) {
+            if (b.a == static_cast<int>(i) || b.b == static_cast<int>(i)) {
+                bonds += b.order;
+            }
+        }
+        if (atom.ringCorner && bonds <= atom.valence) {
+            atom.hydrogens = atom.valence - bonds;
+        }
+        const int total = bonds + atom.hydrogens;
+        if (total != atom.valence) {
+            const Element* e =
+                std::find_if(std::begin(kElements), std::end(kElements), [&](const Element& el) {
+                    return el.atomicNumber == atom.atomicNumber;
+                });
+            error(std::string("valence : l'atome ") + e->symbol + " " + atom.name + " a " +
+                  std::to_string(total) + " liaisons et hydrog\xC3\xA8nes au lieu de " +
+                  std::to_string(atom.valence));
+        }
+    }
+}
+
+void StructureReader::checkConnected() {
+    std::vector<int> group(m_atoms.size());
+    std::iota(group.begin(), group.end(), 0);
+    const auto root = [&](int i) {
+        while (group[static_cast<std::size_t>(i)] != i) {
+            i = group[static_cast<std::size_t>(i)];
+        }
+        return i;
+    };
+    for (const GraphBond& b : m_bonds) {
+        group[static_cast<std::size_t>(root(b.a))] = root(b.b);
+    }
+    std::set<int> parts;
+    for (std::size_t i = 0; i < m_atoms.size(); ++i) {
+        if (!m_atoms[i].folded) {
+            parts.insert(root(static_cast<int>(i)));
+        }
+    }
+    if (parts.empty()) {
+        error("le dessin ne montre aucun atome");
+    } else if (parts.size() > 1) {
+        error("le dessin forme " + std::to_string(parts.size()) +
+              " morceaux s\xC3\xA9par\xC3\xA9s, pas une seule mol\xC3\xA9"
+              "cule");
+    }
+}
+
+void StructureReader::buildMolecule() {
+    auto mol = std::make_unique<RDKit::RWMol>();
+    std::map<int, unsigned> index;
+    auto* conformer = new RDKit::Conformer();
+    conformer->set3D(false);
+    for (std::size_t i = 0; i < m_atoms.size(); ++i) {
+        const GraphAtom& a = m_atoms[i];
+        if (a.folded) {
+            continue;
+        }
+        auto* atom = new RDKit::Atom(a.atomicNumber);
+        atom->setNumExplicitHs(static_cast<unsigned>(a.hydrogens));
+        atom->setNoImplicit(true);
+        index[static_cast<int>(i)] =
+            mol->addAtom(atom, /*updateLabel=*/true, /*takeOwnership=*/true);
+        conformer->resize(mol->getNumAtoms());
+        conformer->setAtomPos(
+            index[static_cast<int>(i)],
+            RDGeom::Point3D(a.position.x / kPixelsPerUnit, -a.position.y / kPixelsPerUnit, 0));
+    }
+    for (const GraphBond& b : m_bonds) {
+        const auto type = b.order == 1   ? RDKit::Bond::SINGLE
+                          : b.order == 2 ? RDKit::Bond::DOUBLE
+                                         : RDKit::Bond::TRIPLE;
+        mol->addBond(index.at(b.a), index.at(b.b), type);
+    }
+    mol->addConformer(conformer, /*assignId=*/true);
+    try {
+        RDKit::MolOps::sanitizeMol(*mol);
+    } catch (const std::exception& e) {
+        error(std::string("RDKit refuse la mol\xC3\xA9"
+                          "cule : ") +
+              e.what());
+        return;
+    }
+    // The E/Z the pupil sees, from the coordinates of the drawing.
+    RDKit::MolOps::detectBondStereochemistry(*mol);
+    RDKit::MolOps::assignStereochemistry(*mol, /*cleanIt=*/true, /*force=*/true);
+    try {
+        RDKit::CIPLabeler::assignCIPLabels(*mol);
+    } catch (const std::exception&) {
+        // Without the new labels the legacy E/Z of assignStereochemistry stays.
+    }
+    m_result.mol = std::move(mol);
+}
+
+void StructureReader::read(const std::string& code) {
+    DrawnPicture picture = readDrawnPicture(code);
+    m_result.findings = std::move(picture.findings);
+    for (const Label& label : groupLabels(picture.texts)) {
+        addLabel(label);
+    }
+    for (const PictureRing& ring : picture.rings) {
+        addRing(ring);
+    }
+    for (const PictureBond& bond : picture.bonds) {
+        addBond(bond);
+    }
+    foldHydrogens();
+    checkValences();
+    checkConnected();
+    if (!m_result.hasError()) {
+        buildMolecule();
+    }
+}
+
+} // namespace
+
+CodeStructure readCodeStructure(const std::string& code) {
+    CodeStructure result;
+    StructureReader(result).read(code);
+    return result;
+}
+
+} // namespace velinor::chem

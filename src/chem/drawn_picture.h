@@ -1,0 +1,66 @@
+#pragma once
+
+#include "chem/code_structure.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velinor::chem {
+
+struct Vec {
+    double x = 0;
+    double y = 0;
+};
+
+// A rectangle of the picture, edges included.
+struct Box {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+double distance(Vec a, Vec b);
+double distance(Vec p, const Box& box);
+
+// One text the picture shows (blanks show nothing and are left out).
+struct PictureText {
+    Box cell;
+    int points = 0;
+    std::string text; // Windows-1252 bytes
+};
+
+struct Stroke {
+    Vec from;
+    Vec to;
+};
+
+// One bond as the pupil sees it: a stroke, or two or three parallel strokes side by
+// side, all oriented the same way, so that from/to of each stroke are the bond's two
+// ends.
+struct PictureBond {
+    std::vector<Stroke> strokes;
+    int order() const { return static_cast<int>(strokes.size()); }
+};
+
+// A benzene ring: a circle with a hexagon around it.
+struct PictureRing {
+    std::array<Vec, 6> corners;
+};
+
+// What a chemist takes from the picture of a code: its texts, the visible parts of its
+// strokes grouped into bonds, and its rings, in the picture's own pixels (y down).
+struct DrawnPicture {
+    std::vector<PictureText> texts;
+    std::vector<PictureBond> bonds;
+    std::vector<PictureRing> rings;
+    std::vector<StructureFinding> findings;
+};
+
+// Draws `code` as the drill does, with its fixed font widths, and reads the picture.
+// Later texts hide what lies under their opaque cells and a ring's circle hides what
+// lies inside it, so only what the pupil can see becomes a bond.
+DrawnPicture readDrawnPicture(const std::string& code);
+
+} // namespace velinor::chem
