@@ -148,11 +148,6 @@ std::string carbonLabel(int hydrogens) {
     return hydrogens == 0 ? "C" : hydrogens == 1 ? "CH" : "CH" + std::to_string(hydrogens);
 }
 
-std::string halogenLabel(const Molecule& m, int atom) {
-    // An "I" is narrower than the bond before it: a blank first hides the bond's end.
-    return m.symbol(atom) == "I" ? " I" : m.symbol(atom);
-}
-
 bool isAlkylText(const std::string& text) {
     return text == "CH3" || text == "C2H5";
 }
@@ -298,8 +293,11 @@ std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool
             const int after = i + 1 < path.size() ? path[i + 1] : -1;
             Unit unit;
             std::vector<std::string> branchTexts;
-            if (m.isHalogen(atom) && after == -1 && (i == 0 || m.hydrogens(before) >= 2)) {
-                unit.label = leading ? m.symbol(atom) : halogenLabel(m, atom);
+            // An "I" is narrower than the bond written before it: the bond would run on
+            // past it, so iodine hangs as a branch unless it stands alone.
+            if (m.isHalogen(atom) && after == -1 &&
+                (i == 0 || (m.hydrogens(before) >= 2 && m.symbol(atom) != "I"))) {
+                unit.label = m.symbol(atom);
             } else if (m.isCarbon(atom) && !m.inRing[atom] && m.role[atom] == Role::Plain) {
                 unit.label = carbonLabel(m.hydrogens(atom));
                 for (int n : m.neighboursBut(atom, {before, after})) {
@@ -341,8 +339,8 @@ std::string compose(const Units& units, unsigned flips, int wide) {
     unsigned bit = 0;
     for (std::size_t i = 0; i < units.size(); ++i) {
         const Unit& unit = units[i];
-        const bool widen =
-            wide > 0 && unit.join == "_" && (unit.hasBranch() || (i > 0 && units[i - 1].hasBranch()));
+        const bool widen = wide > 0 && unit.join == "_" &&
+                           (unit.hasBranch() || (i > 0 && units[i - 1].hasBranch()));
         code += widen ? std::string(static_cast<std::size_t>(wide) + 1, '_') : unit.join;
         std::string above = unit.above;
         std::string below = unit.below;
@@ -548,10 +546,10 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
             }
             add(join, m.family == Family::Alcohol ? "o" : "OH");
         } else if (m.isHalogen(atom)) {
-            if (!last || !onPrimaryCarbon) {
+            if (!last || !onPrimaryCarbon || m.symbol(atom) == "I") {
                 return std::nullopt;
             }
-            add(join, halogenLabel(m, atom));
+            add(join, m.symbol(atom));
         } else {
             return std::nullopt;
         }

@@ -1,0 +1,160 @@
+#include "chem/code_structure.h"
+#include "chem/code_writer.h"
+#include "chem/molecule_io.h"
+#include "core/picture_clearance.h"
+#include "core/question_bank.h"
+#include "core/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace velinor::chem {
+namespace {
+
+// The characters by which the single-family series select their molecules.
+std::set<char> familyMarks(const std::string& code) {
+    std::set<char> marks;
+    for (char c : code) {
+        if (std::string_view("VWPoABaEcDMZX").find(c) != std::string_view::npos) {
+            marks.insert(c);
+        }
+    }
+    return marks;
+}
+
+std::string structureOf(const std::string& code) {
+    const CodeStructure structure = readCodeStructure(code);
+    if (!structure.mol) {
+        return "(no molecule: " +
+               (structure.findings.empty() ? std::string() : structure.findings[0].message) + ")";
+    }
+    return canonicalSmiles(*structure.mol);
+}
+
+std::unique_ptr<RDKit::RWMol> fromSmiles(const std::string& smiles) {
+    auto read = readSmiles(smiles);
+    if (!std::holds_alternative<std::unique_ptr<RDKit::RWMol>>(read)) {
+        ADD_FAILURE() << "unreadable SMILES " << smiles;
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<RDKit::RWMol>>(read));
+}
+
+TEST(CodeWriter, EveryShippedMoleculeIsDrawnAgainAsTheSameMoleculeInItsFamily) {
+    const auto lines =
+        readLines(std::filesystem::path(VELINOR_DATA_DIR) / kFormulaFileName, kFormulaFileName);
+    ASSERT_GT(lines.size(), 200u);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const FormulaLine line = splitFormulaLine(lines[i]);
+        SCOPED_TRACE("formule.txt:" + std::to_string(i + 1) + " " + line.code);
+        const CodeStructure shipped = readCodeStructure(line.code);
+        ASSERT_TRUE(shipped.mol);
+        const auto written = writeCode(*shipped.mol);
+        ASSERT_TRUE(std::holds_alternative<std::string>(written))
+            << std::get<CannotDraw>(written).reason;
+        const std::string& code = std::get<std::string>(written);
+        EXPECT_EQ(structureOf(code), canonicalSmiles(*shipped.mol)) << code;
+        EXPECT_EQ(familyMarks(code), familyMarks(line.code)) << code;
+        EXPECT_TRUE(pictureFaults(code).empty()) << code;
+    }
+}
+
+struct NewMolecule {
+    const char* name;
+    const char* smiles; // written from the name by the nomenclature rules
+    char mark;          // the family of the principal group
+};
+
+class CodeWriterNewMolecules : public ::testing::TestWithParam<NewMolecule> {};
+
+TEST_P(CodeWriterNewMolecules, DrawsTheMoleculeWithItsFamilyMarkAlone) {
+    const auto mol = fromSmiles(GetParam().smiles);
+    ASSERT_TRUE(mol);
+    const auto written = writeCode(*mol);
+    ASSERT_TRUE(std::holds_alternative<std::string>(written))
+        << std::get<CannotDraw>(written).reason;
+    const std::string& code = std::get<std::string>(written);
+    EXPECT_EQ(structureOf(code), canonicalSmiles(*mol)) << code;
+    EXPECT_EQ(familyMarks(code), std::set<char>{GetParam().mark}) << code;
+    EXPECT_TRUE(pictureFaults(code).empty()) << code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFamily, CodeWriterNewMolecules,
+    ::testing::Values(NewMolecule{"trimethylbutane_2_2_3", "CC(C)(C)C(C)C", 'V'},
+                      NewMolecule{"ethyl_3_methyl_2_hexane", "CCCC(CC)C(C)C", 'V'},
+                      NewMolecule{"ethyl_4_methyl_2_hexane", "CCC(CC)CC(C)C", 'V'},
+                      NewMolecule{"tetramethylbutane_2_2_3_3", "CC(C)(C)C(C)(C)C", 'V'},
+                      NewMolecule{"chloro_2_but_2_ene_chlorine_across_the_chain", "Cl/C(C)=C/C",
+                                  'W'},
+                      NewMolecule{"methyl_3_pent_2_ene_chain_cis", "C/C=C(\\CC)C", 'W'},
+                      NewMolecule{"methyl_3_hex_3_ene_chain_trans", "CC/C=C(/C)CC", 'W'},
+                      NewMolecule{"chloro_1_prop_1_ene_cis", "Cl/C=C\\C", 'W'},
+                      NewMolecule{"methyl_2_but_2_ene", "CC=C(C)C", 'W'},
+                      NewMolecule{"ethyl_1_methyl_3_benzene", "CCc1cccc(C)c1", 'P'},
+                      NewMolecule{"trimethyl_1_2_4_benzene", "Cc1ccc(C)c(C)c1", 'P'},
+                      NewMolecule{"methylethylbenzene", "CC(C)c1ccccc1", 'P'},
+                      NewMolecule{"chlorobenzene", "Clc1ccccc1", 'P'},
+                      NewMolecule{"ethane_1_2_diol", "OCCO", 'o'},
+                      NewMolecule{"propane_1_2_3_triol", "OCC(O)CO", 'o'},
+                      NewMolecule{"butane_2_3_diol", "CC(O)C(C)O", 'o'},
+                      NewMolecule{"amino_2_ethanol", "NCCO", 'o'},
+                      NewMolecule{"dimethyl_3_3_butanal", "CC(C)(C)CC=O", 'A'},
+                      NewMolecule{"chloro_2_propanal", "CC(Cl)C=O", 'A'},
+                      NewMolecule{"methyl_3_pentan_2_one", "CCC(C)C(C)=O", 'B'},
+                      NewMolecule{"hexane_2_5_dione", "CC(=O)CCC(C)=O", 'B'},
+                      NewMolecule{"hydroxy_2_propanoic_acid", "CC(O)C(=O)O", 'a'},
+                      NewMolecule{"chloro_2_butanoic_acid", "CCC(Cl)C(=O)O", 'a'},
+                      NewMolecule{"methylethyl_ethanoate", "CC(=O)OC(C)C", 'E'},
+                      NewMolecule{"methylpropyl_propanoate", "CCC(=O)OCC(C)C", 'E'},
+                      NewMolecule{"methylpropyl_1_methanoate", "O=COC(C)CC", 'E'},
+                      NewMolecule{"dimethylethyl_ethanoate", "CC(=O)OC(C)(C)C", 'E'},
+                      NewMolecule{"dimethyl_3_3_butanoyl_chloride", "CC(C)(C)CC(=O)Cl", 'c'},
+                      NewMolecule{"butanoic_propanoic_anhydride", "CCCC(=O)OC(=O)CC", 'D'},
+                      NewMolecule{"ethyl_N_propan_2_amine", "CC(C)NCC", 'M'},
+                      NewMolecule{"methyl_2_butan_2_amine", "CCC(C)(C)N", 'M'},
+                      NewMolecule{"ethyl_N_butanamide", "CCCC(=O)NCC", 'Z'},
+                      NewMolecule{"methyl_2_butanamide", "CCC(C)C(N)=O", 'Z'},
+                      NewMolecule{"chloro_1_propane", "CCCCl", 'X'},
+                      NewMolecule{"iodo_2_propane", "CC(C)I", 'X'},
+                      NewMolecule{"chloro_2_methyl_2_propane", "CC(C)(C)Cl", 'X'},
+                      NewMolecule{"fluoro_1_butane", "CCCCF", 'X'},
+                      NewMolecule{"chloro_1_methyl_2_propane", "CC(C)CCl", 'X'},
+                      NewMolecule{"dichloro_2_3_butane", "CC(Cl)C(C)Cl", 'X'},
+                      NewMolecule{"iodo_1_ethane", "CCI", 'X'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Refused {
+    const char* name;
+    const char* smiles;
+};
+
+class CodeWriterRefusals : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(CodeWriterRefusals, SaysWhyRatherThanDrawingSomethingElse) {
+    const auto mol = fromSmiles(GetParam().smiles);
+    ASSERT_TRUE(mol);
+    const auto written = writeCode(*mol);
+    ASSERT_TRUE(std::holds_alternative<CannotDraw>(written)) << std::get<std::string>(written);
+    EXPECT_FALSE(std::get<CannotDraw>(written).reason.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheLanguage, CodeWriterRefusals,
+    ::testing::Values(Refused{"triple_bond", "CC#C"}, Refused{"cyclohexane", "C1CCCCC1"},
+                      Refused{"naphthalene", "c1ccc2ccccc2c1"}, Refused{"charge", "C[N+](C)(C)C"},
+                      Refused{"bromine", "CCBr"}, Refused{"sulfur", "CCS"},
+                      Refused{"ether", "CCOCC"}, Refused{"two_molecules", "CC.CC"},
+                      Refused{"double_bond_without_e_or_z", "CC=CC"},
+                      Refused{"n_n_disubstituted_amide", "CC(=O)N(C)C"},
+                      Refused{"alkene_and_alcohol_marks", "C=CCO"},
+                      Refused{"ketone_and_acid_marks", "CC(=O)CC(=O)O"},
+                      Refused{"ring_and_alcohol_marks", "OCc1ccccc1"},
+                      Refused{"two_double_bonds", "C=CC=C"},
+                      Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace velinor::chem
