@@ -334,13 +334,16 @@ std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool
     return best;
 }
 
-std::string compose(const Units& units, unsigned flips, int wide) {
+// `wide` extra bonds go between two branched atoms (or, when `besideAny`, next to any
+// branched atom), so that their branches keep apart.
+std::string compose(const Units& units, unsigned flips, int wide, bool besideAny = false) {
     std::string code;
     unsigned bit = 0;
     for (std::size_t i = 0; i < units.size(); ++i) {
         const Unit& unit = units[i];
+        const bool before = i > 0 && units[i - 1].hasBranch();
         const bool widen = wide > 0 && unit.join == "_" &&
-                           (unit.hasBranch() || (i > 0 && units[i - 1].hasBranch()));
+                           (besideAny ? unit.hasBranch() || before : unit.hasBranch() && before);
         code += widen ? std::string(static_cast<std::size_t>(wide) + 1, '_') : unit.join;
         std::string above = unit.above;
         std::string below = unit.below;
@@ -378,9 +381,10 @@ std::variant<std::string, Failure> clearLayout(const Units& units) {
         return __builtin_popcount(a) < __builtin_popcount(b);
     });
     std::string firstFault;
-    for (int wide : {0, 1, 2}) {
+    for (auto [wide, besideAny] :
+         {std::pair{0, false}, {1, false}, {2, false}, {1, true}, {2, true}}) {
         for (unsigned mask : masks) {
-            const std::string code = compose(units, mask, wide);
+            const std::string code = compose(units, mask, wide, besideAny);
             const auto faults = pictureFaults(code);
             if (faults.empty()) {
                 return code;
