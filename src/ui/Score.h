@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/score_board.h"
 #include "ui/score_context.h"
 
 #include <QDialog>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -45,10 +47,14 @@ protected:
 
 private:
     void setCellText(QLabel* label, const std::string& bytes);
+    void showBoard();
+    // The holder's name as typed; nothing when the box was cancelled.
+    std::optional<std::string> askHolderName(const std::string& family);
     void refill();
     void reportShortTable();
 
     velinor::ScoreContext m_context;
+    velinor::ScoreBoard m_board;
     QFrame* m_panel = nullptr;
     QPushButton* m_okButton = nullptr;
     bool m_placed = false;
