@@ -41,12 +41,9 @@ std::string molecules(std::size_t count) {
                                                 "cule");
 }
 
-} // namespace
-
 int runCheck(const Arguments& args) {
     if (args.size() > 1 || (!args.empty() && args[0].starts_with('-'))) {
-        std::cerr << "usage: velinor-tool check [DIR]\n";
-        return 2;
+        return kUsageError;
     }
     const std::filesystem::path folder = args.empty() ? "." : args[0];
     const auto familyLines = readBankFile(folder, kFamilyFileName);
@@ -85,5 +82,14 @@ int runCheck(const Arguments& args) {
     }
     return faulty ? 1 : 0;
 }
+
+} // namespace
+
+const ToolCommand kCheckCommand{
+    "check", runCheck,
+    "velinor-tool check [DIR]\n"
+    "  Checks the three files of DIR: one fault a line as file:line: message, then the\n"
+    "  number of molecules of each family; exits with 1 when it found a fault.\n",
+    false};
 
 } // namespace velinor::tool
