@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -83,7 +82,7 @@ void fitCellToText(QLabel* label) {
 
 } // namespace
 
-Tres::Tres(QWidget* parent) : QDialog(parent) {
+Tres::Tres(QWidget* parent) : SteadyDialog(parent) {
     setObjectName(QStringLiteral("res"));
     setWindowTitle(QStringLiteral("Meilleurs Scores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -244,7 +243,7 @@ void Tres::setVisible(bool visible) {
         m_skipNextShortTableReport = false;
     }
     const bool appearing = visible && !isVisible();
-    QDialog::setVisible(visible);
+    SteadyDialog::setVisible(visible);
     // The window system activates a window some time after it is shown; whoever
     // shows this one (the end of a series) reads its cells at once.
     if (appearing) {
@@ -253,7 +252,7 @@ void Tres::setVisible(bool visible) {
 }
 
 void Tres::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
+    SteadyDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         refill();
     }
@@ -266,12 +265,4 @@ void Tres::refill() {
     }
     const QScopedValueRollback<bool> busy(m_inActivation, true);
     FormActivate();
-}
-
-void Tres::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -3,7 +3,7 @@
 #include "core/score_board.h"
 #include "ui/score_context.h"
 
-#include <QDialog>
+#include "ui/steady_dialog.h"
 
 #include <exception>
 #include <optional>
@@ -16,7 +16,7 @@ class QPushButton;
 
 // The best-scores window: 15 rows of family, holder, best time and "secondes". It is
 // shown non-modally and only ever hidden, never closed.
-class Tres : public QDialog {
+class Tres : public SteadyDialog {
     Q_OBJECT
 
 public:
@@ -43,7 +43,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setCellText(QLabel* label, const std::string& bytes);
