@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace velinor::chem {
 namespace {
 
@@ -156,6 +158,22 @@ TEST(CodeStructure, DoubleBondCarriesTheCipLabelOfThePicture) {
             }
         }
         EXPECT_EQ(labelled, 1) << code;
+    }
+}
+
+// Whatever a teacher types, the reading ends with a molecule or says why there is none.
+TEST(CodeStructure, AnyCodeGivesAMoleculeOrAnError) {
+    const std::string alphabet = "CHNOlBrIF0123456789_*/PW,;ABDEZacoMV =-()x\xE9";
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 24);
+    for (int i = 0; i < 3000; ++i) {
+        std::string code;
+        for (int n = length(random); n > 0; --n) {
+            code += alphabet[letter(random)];
+        }
+        const CodeStructure structure = readCodeStructure(code);
+        EXPECT_NE(structure.mol == nullptr, !structure.hasError()) << code;
     }
 }
 
