@@ -1,5 +1,6 @@
 #include "tools/tool_commands.h"
 
+#include "chem/bank_chemistry.h"
 #include "core/bank_check.h"
 #include "core/best_times.h"
 #include "core/question_bank.h"
@@ -56,6 +57,10 @@ int runCheck(const Arguments& args) {
         const auto findings = checkFormulaFile(*formulaLines);
         print(findings);
         faulty = faulty || !findings.empty();
+        for (const auto& finding : chem::checkBankChemistry(*formulaLines)) {
+            std::cout << chem::formatChemistryFinding(finding) << '\n';
+            faulty = faulty || !finding.warning;
+        }
     }
     if (familyLines && formulaLines) {
         const QuestionBank bank = makeQuestionBank(*familyLines, *formulaLines);
