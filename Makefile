@@ -1,7 +1,13 @@
 # Everything a fresh Debian 12 machine needs to build, test and run the drill.
-BUILD ?= build
+# PRESET names a preset of CMakePresets.json: default, sanitize or bench.
+PRESET ?= default
+BUILD_DIR_default := build
+BUILD_DIR_sanitize := build-sanitize
+BUILD_DIR_bench := build-bench
+BUILD := $(BUILD_DIR_$(PRESET))
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Extra cache settings on top of the preset, e.g. CMAKE_FLAGS=-DVELINOR_BENCH=OFF.
+CMAKE_FLAGS ?=
 RUN_DIR ?= run
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
@@ -10,7 +16,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test test-sanitize run format clean
+.PHONY: all deps configure build test test-sanitize bench run format clean
 
 all: build
 
@@ -26,18 +32,22 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --preset $(PRESET) $(CMAKE_FLAGS)
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset $(PRESET) -j $(JOBS)
 
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
-	$(MAKE) test BUILD=build-sanitize \
-	  CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DVELINOR_SANITIZE=ON -DVELINOR_BENCH=OFF"
+	$(MAKE) test PRESET=sanitize
+
+# The benchmarks, optimised; their results are ratios, read by a person.
+bench:
+	$(MAKE) build PRESET=bench
+	$(BUILD_DIR_bench)/bench/velinor_bench
 
 # The drill runs in its own folder, seeded from data/ on first run, so that records
 # persist and the shipped files are never rewritten.
@@ -52,4 +62,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-bench

@@ -58,6 +58,10 @@ std::string guillemets(const std::string& bytes) {
     return "\xC2\xAB " + windows1252ToUtf8(bytes) + " \xC2\xBB";
 }
 
+std::string plural(int count, const std::string& word) {
+    return std::to_string(count) + " " + word + (count > 1 ? "s" : "");
+}
+
 // Consecutive texts of one line: "C", "H" and the subscript "3" make "CH3".
 struct Label {
     double line = 0;
@@ -107,8 +111,25 @@ struct GraphAtom {
     Vec position;
     std::string name; // the text it was read from, for messages (UTF-8, quoted)
     bool ringCorner = false;
+    int dangling = 0;    // bonds drawn from it that reach nothing
     bool folded = false; // a written H that became a hydrogen of its neighbour
 };
+
+// "de « CH3 »", "d'un carbone du cycle benzénique"
+std::string fromAtom(const GraphAtom& atom) {
+    return atom.ringCorner ? "d'" + atom.name : "de " + atom.name;
+}
+
+// "l'atome C de « CH2 »", "un carbone du cycle benzénique"
+std::string subject(const GraphAtom& atom) {
+    if (atom.ringCorner) {
+        return atom.name;
+    }
+    const auto e = std::find_if(std::begin(kElements), std::end(kElements), [&](const Element& el) {
+        return el.atomicNumber == atom.atomicNumber;
+    });
+    return std::string("l'atome ") + e->symbol + " de " + atom.name;
+}
 
 struct GraphBond {
     int a = 0;
@@ -136,7 +157,12 @@ private:
     void addLabel(const Label& label);
     void addRing(const PictureRing& ring);
     void addBond(const PictureBond& bond);
-    std::optional<int> attach(const PictureBond& bond, bool toEnd) const;
+    struct Attachment {
+        int atom = 0;
+        double distance = 0;
+    };
+    std::optional<Attachment> attach(const PictureBond& bond, bool toEnd) const;
+    GraphAtom& atom(int index) { return m_atoms[static_cast<std::size_t>(index)]; }
     void foldHydrogens();
     void checkValences();
     void checkConnected();
@@ -183,7 +209,8 @@ std::optional<std::vector<Token>> StructureReader::tokenize(const Label& label) 
     }
     for (const Token& t : tokens) {
         if (!findElement(t.symbol)) {
-            error(guillemets(t.symbol) + " n'est pas un \xC3\xA9l\xC3\xA9ment");
+            error(guillemets(t.symbol) + " n'est pas un \xC3\xA9l\xC3\xA9ment que la lecture de la "
+                                         "structure conna\xC3\xAEt");
             ok = false;
         }
     }
@@ -256,7 +283,7 @@ void StructureReader::addLabel(const Label& label) {
 void StructureReader::addRing(const PictureRing& ring) {
     const int first = static_cast<int>(m_atoms.size());
     for (std::size_t i = 0; i < ring.corners.size(); ++i) {
-        GraphAtom corner{6, 4, 0, ring.corners[i], "du cycle benz\xC3\xA9nique"};
+        GraphAtom corner{6, 4, 0, ring.corners[i], "un carbone du cycle benz\xC3\xA9nique"};
         corner.ringCorner = true;
         m_atoms.push_back(corner);
         Target target;
@@ -270,9 +297,10 @@ void StructureReader::addRing(const PictureRing& ring) {
     }
 }
 
-std::optional<int> StructureReader::attach(const PictureBond& bond, bool toEnd) const {
+std::optional<StructureReader::Attachment> StructureReader::attach(const PictureBond& bond,
+                                                                   bool toEnd) const {
     double best = kAttachTolerance;
-    std::optional<int> atom;
+    std::optional<Attachment> atom;
     for (const Target& target : m_targets) {
         for (const Stroke& s : bond.strokes) {
             const Vec end = toEnd ? s.to : s.from;
@@ -282,7 +310,7 @@ std::optional<int> StructureReader::attach(const PictureBond& bond, bool toEnd) 
             }
             if (d <= best) {
                 best = d;
-                atom = target.atom;
+                atom = Attachment{target.atom, d};
             }
         }
     }
@@ -290,34 +318,34 @@ std::optional<int> StructureReader::attach(const PictureBond& bond, bool toEnd) 
 }
 
 void StructureReader::addBond(const PictureBond& bond) {
-    const auto a = attach(bond, false);
-    const auto b = attach(bond, true);
+    auto a = attach(bond, false);
+    auto b = attach(bond, true);
+    // A bond whose two ends reach one text runs past it: its far end reaches nothing.
+    if (a && b && a->atom == b->atom) {
+        (a->distance > b->distance ? a : b).reset();
+    }
     if (!a && !b) {
         error("un trait ne relie aucun atome");
         return;
     }
     if (!a || !b) {
-        error("une liaison partant de " + m_atoms[static_cast<std::size_t>(a ? *a : *b)].name +
-              " ne m\xC3\xA8ne \xC3\xA0 rien");
-        return;
-    }
-    const GraphAtom& atomA = m_atoms[static_cast<std::size_t>(*a)];
-    if (*a == *b) {
-        error("une liaison part de " + atomA.name + " et y revient");
+        GraphAtom& from = atom(a ? a->atom : b->atom);
+        from.dangling += bond.order();
+        error("une liaison partant " + fromAtom(from) + " ne m\xC3\xA8ne \xC3\xA0 rien");
         return;
     }
     if (bond.order() > 3) {
-        error("une liaison de " + atomA.name + " a plus de trois traits");
+        error("une liaison partant " + fromAtom(atom(a->atom)) + " a plus de trois traits");
         return;
     }
     for (const GraphBond& existing : m_bonds) {
-        if ((existing.a == *a && existing.b == *b) || (existing.a == *b && existing.b == *a)) {
-            error("deux liaisons relient " + atomA.name + " et " +
-                  m_atoms[static_cast<std::size_t>(*b)].name);
+        if ((existing.a == a->atom && existing.b == b->atom) ||
+            (existing.a == b->atom && existing.b == a->atom)) {
+            error("deux liaisons relient " + atom(a->atom).name + " et " + atom(b->atom).name);
             return;
         }
     }
-    m_bonds.push_back({*a, *b, bond.order()});
+    m_bonds.push_back({a->atom, b->atom, bond.order()});
 }
 
 // A written "H" bonded to an atom is one of its hydrogens.
@@ -353,7 +381,7 @@ void StructureReader::checkValences() {
         if (atom.folded) {
             continue;
         }
-        int bonds = 0;
+        int bonds = atom.dangling;
         for (const GraphBond& b : m_bonds) {
             if (b.a == static_cast<int>(i) || b.b == static_cast<int>(i)) {
                 bonds += b.order;
@@ -364,13 +392,8 @@ void StructureReader::checkValences() {
         }
         const int total = bonds + atom.hydrogens;
         if (total != atom.valence) {
-            const Element* e =
-                std::find_if(std::begin(kElements), std::end(kElements), [&](const Element& el) {
-                    return el.atomicNumber == atom.atomicNumber;
-                });
-            error(std::string("valence : l'atome ") + e->symbol + " " + atom.name + " a " +
-                  std::to_string(total) + " liaisons et hydrog\xC3\xA8nes au lieu de " +
-                  std::to_string(atom.valence));
+            error("valence : " + subject(atom) + " compte " + plural(total, "liaison") +
+                  " (hydrog\xC3\xA8nes compris) au lieu de " + std::to_string(atom.valence));
         }
     }
 }
@@ -473,6 +496,16 @@ void StructureReader::read(const std::string& code) {
 CodeStructure readCodeStructure(const std::string& code) {
     CodeStructure result;
     StructureReader(result).read(code);
+    // One fault seen from several strokes is told once.
+    std::vector<StructureFinding> unique;
+    for (auto& f : result.findings) {
+        if (std::none_of(unique.begin(), unique.end(), [&](const StructureFinding& u) {
+                return u.warning == f.warning && u.message == f.message;
+            })) {
+            unique.push_back(std::move(f));
+        }
+    }
+    result.findings = std::move(unique);
     return result;
 }
 

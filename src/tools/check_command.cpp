@@ -1,5 +1,6 @@
 #include "tools/tool_commands.h"
 
+#include "chem/bank_chemistry.h"
 #include "core/bank_check.h"
 #include "core/best_times.h"
 #include "core/question_bank.h"
@@ -41,12 +42,9 @@ std::string molecules(std::size_t count) {
                                                 "cule");
 }
 
-} // namespace
-
 int runCheck(const Arguments& args) {
     if (args.size() > 1 || (!args.empty() && args[0].starts_with('-'))) {
-        std::cerr << "usage: velinor-tool check [DIR]\n";
-        return 2;
+        return kUsageError;
     }
     const std::filesystem::path folder = args.empty() ? "." : args[0];
     const auto familyLines = readBankFile(folder, kFamilyFileName);
@@ -59,6 +57,10 @@ int runCheck(const Arguments& args) {
         const auto findings = checkFormulaFile(*formulaLines);
         print(findings);
         faulty = faulty || !findings.empty();
+        for (const auto& finding : chem::checkBankChemistry(*formulaLines)) {
+            std::cout << chem::formatChemistryFinding(finding) << '\n';
+            faulty = faulty || !finding.warning;
+        }
     }
     if (familyLines && formulaLines) {
         const QuestionBank bank = makeQuestionBank(*familyLines, *formulaLines);
@@ -85,5 +87,14 @@ int runCheck(const Arguments& args) {
     }
     return faulty ? 1 : 0;
 }
+
+} // namespace
+
+const ToolCommand kCheckCommand{
+    "check", runCheck,
+    "velinor-tool check [DIR]\n"
+    "  Checks the three files of DIR: one fault a line as file:line: message, then the\n"
+    "  number of molecules of each family; exits with 1 when it found a fault.\n",
+    false};
 
 } // namespace velinor::tool

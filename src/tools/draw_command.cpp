@@ -7,6 +7,8 @@
 
 namespace velinor::tool {
 
+namespace {
+
 int runDraw(const Arguments& args) {
     std::vector<std::string> smiles;
     bool smilesMode = false;
@@ -18,8 +20,7 @@ int runDraw(const Arguments& args) {
         }
     }
     if (!smilesMode || smiles.empty()) {
-        std::cerr << "usage: velinor-tool draw --smiles SMILES...\n";
-        return 2;
+        return kUsageError;
     }
     int status = 0;
     for (const auto& text : smiles) {
@@ -41,5 +42,13 @@ int runDraw(const Arguments& args) {
     }
     return status;
 }
+
+} // namespace
+
+const ToolCommand kDrawCommand{"draw", runDraw,
+                               "velinor-tool draw --smiles SMILES...\n"
+                               "  one FormulaCode a line, in the bank's style, or why the\n"
+                               "  molecule cannot be drawn\n",
+                               false};
 
 } // namespace velinor::tool

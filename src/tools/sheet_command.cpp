@@ -5,7 +5,7 @@
 #include "core/question_pool.h"
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
-#include "paint/qt_drawing_surface.h"
+#include "paint/painter_surface.h"
 #include "ui/text_codec.h"
 
 #include <QFont>
@@ -22,12 +22,6 @@
 namespace velinor::tool {
 
 namespace {
-
-constexpr const char* kSheetUsage =
-    "usage: velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n"
-    "  N counts the families of famille.txt from 1, like the rows of score.txt.\n"
-    "  A .pdf gets one A4 page per sheet; a .png gets the same pages stacked into one\n"
-    "  tall image.\n";
 
 // Pages are laid out on A4 at 150 dots per inch, in pixels of that grid.
 constexpr int kDotsPerInch = 150;
@@ -75,21 +69,30 @@ bool parseRequest(const Arguments& args, SheetRequest& request) {
     return !request.output.empty();
 }
 
+// Pictures are painted when their page is, so a long family never holds more than a
+// page in memory.
 struct SheetEntry {
     QString name;
-    QImage picture;
+    std::string code;
 };
 
-// Each molecule on a fresh picture, drawn exactly as the drill shows a question.
-QImage pictureOf(const std::string& code) {
-    QtDrawingSurface surface;
+// Each molecule by a fresh renderer, drawn exactly as the drill shows a question, its
+// band scaled into `target`.
+void paintPicture(QPainter& painter, const QRect& target, const std::string& code) {
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(static_cast<double>(target.width()) / kPictureWidth,
+                  static_cast<double>(target.height()) / kCropHeight);
+    painter.translate(0, -kCropTop);
+    painter.setClipRect(QRect(0, kCropTop, kPictureWidth, kCropHeight));
+    PainterSurface surface(painter);
     FormulaRenderer renderer(surface);
     try {
         drawFormulaPicture(renderer, surface, code);
     } catch (const VelinorError&) {
         // The drill keeps what was drawn before the fault; so does the sheet.
     }
-    return surface.image().copy(0, kCropTop, kPictureWidth, kCropHeight);
+    painter.restore();
 }
 
 QFont pixelFont(int pixels, bool bold = false) {
@@ -165,7 +168,7 @@ private:
             const int x = kMargin + (slot % kColumns) * columnWidth;
             const int y = kMargin + kTitleHeight + (slot / kColumns) * cellHeight;
             const QRect pictureRect(x, y, pictureWidth, pictureHeight);
-            painter.drawImage(pictureRect, m_entries[index].picture);
+            paintPicture(painter, pictureRect, m_entries[index].code);
             painter.setPen(QPen(Qt::gray, 1));
             painter.drawRect(pictureRect);
             painter.setPen(Qt::black);
@@ -211,7 +214,6 @@ bool writePdf(const Worksheet& sheet, const QString& path, const QString& title)
     if (!painter.begin(&writer)) {
         return false;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int page = 0; page < sheet.pageCount(); ++page) {
         if (page > 0 && !writer.newPage()) {
             return false;
@@ -227,7 +229,6 @@ bool writePng(const Worksheet& sheet, const QString& path) {
     image.fill(Qt::darkGray);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setRenderHint(QPainter::Antialiasing);
         for (int page = 0; page < pages; ++page) {
             painter.save();
@@ -239,14 +240,11 @@ bool writePng(const Worksheet& sheet, const QString& path) {
     return image.save(path, "PNG");
 }
 
-} // namespace
-
 int runSheet(const Arguments& args) {
     SheetRequest request;
     if (!parseRequest(args, request) ||
         !(request.output.ends_with(".pdf") || request.output.ends_with(".png"))) {
-        std::cerr << kSheetUsage;
-        return 2;
+        return kUsageError;
     }
     QuestionBank bank;
     try {
@@ -270,7 +268,7 @@ int runSheet(const Arguments& args) {
     }
     std::vector<SheetEntry> entries;
     for (std::size_t i = 0; i < pool.size(); ++i) {
-        entries.push_back({fromWindows1252(pool.name(i)), pictureOf(pool.code(i))});
+        entries.push_back({fromWindows1252(pool.name(i)), pool.code(i)});
     }
     const Worksheet sheet(label, std::move(entries));
     const QString path = QString::fromStdString(request.output);
@@ -282,5 +280,15 @@ int runSheet(const Arguments& args) {
     }
     return 0;
 }
+
+} // namespace
+
+const ToolCommand kSheetCommand{
+    "sheet", runSheet,
+    "velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n"
+    "  N counts the families of famille.txt from 1, like the rows of score.txt.\n"
+    "  A .pdf gets one A4 page per sheet; a .png gets the same pages stacked into one\n"
+    "  tall image.\n",
+    true};
 
 } // namespace velinor::tool

@@ -18,10 +18,6 @@ namespace velinor::tool {
 
 namespace {
 
-constexpr const char* kStructureUsage =
-    "usage: velinor-tool structure [--smiles|--formula] CODE...\n"
-    "       velinor-tool structure [DIR] --sdf -o FILE.sdf\n";
-
 std::string errorsOf(const chem::CodeStructure& structure) {
     std::string all;
     for (const auto& f : structure.findings) {
@@ -121,8 +117,6 @@ int writeSdFile(const std::filesystem::path& folder, const std::filesystem::path
     return status;
 }
 
-} // namespace
-
 int runStructure(const Arguments& args) {
     bool smiles = false;
     bool formula = false;
@@ -144,16 +138,21 @@ int runStructure(const Arguments& args) {
     }
     if (sdf) {
         if (smiles || formula || output.empty() || rest.size() > 1) {
-            std::cerr << kStructureUsage;
-            return 2;
+            return kUsageError;
         }
         return writeSdFile(rest.empty() ? "." : rest[0], output);
     }
     if ((smiles && formula) || !output.empty() || rest.empty()) {
-        std::cerr << kStructureUsage;
-        return 2;
+        return kUsageError;
     }
     return printStructures(rest, formula);
 }
+
+} // namespace
+
+const ToolCommand kStructureCommand{"structure", runStructure,
+                                    "velinor-tool structure [--smiles|--formula] CODE...\n"
+                                    "velinor-tool structure [DIR] --sdf -o FILE.sdf\n",
+                                    false};
 
 } // namespace velinor::tool

@@ -1,18 +1,38 @@
 #pragma once
 
+#include "core/windows1252.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velinor::tool {
 
 using Arguments = std::vector<std::string>;
 
-// Each command takes the arguments after its name and returns the exit status.
-int runRender(const Arguments& args);
-int runTrace(const Arguments& args);
-int runCheck(const Arguments& args);
-int runSheet(const Arguments& args);
-int runStructure(const Arguments& args);
-int runDraw(const Arguments& args);
+// The exit status of a bad argument: velinor-tool then prints the command's usage.
+inline constexpr int kUsageError = 2;
+
+struct ToolCommand {
+    std::string_view name;
+    // Takes the arguments after the command's name and returns the exit status.
+    int (*run)(const Arguments& args);
+    // Lines that start with "velinor-tool" are synopses, indented lines explain.
+    std::string_view usage;
+    // Drawing measures texts, hence a GUI application, but never a display.
+    bool needsFonts;
+};
+
+// A code typed on the command line (UTF-8) as the drill's bytes.
+inline std::string codeFromArgument(const std::string& utf8) {
+    return utf8ToWindows1252(utf8).bytes;
+}
+
+extern const ToolCommand kRenderCommand;
+extern const ToolCommand kTraceCommand;
+extern const ToolCommand kCheckCommand;
+extern const ToolCommand kSheetCommand;
+extern const ToolCommand kStructureCommand;
+extern const ToolCommand kDrawCommand;
 
 } // namespace velinor::tool

@@ -98,6 +98,7 @@ struct MenuItem {
     const char* name;
     const char* caption; // UTF-8; "-" is a separator
     const char* hint;
+    void (TMainForm::*handler)() = nullptr; // nothing for an item that does nothing
 };
 
 constexpr MenuItem kFileItems[] = {
@@ -110,7 +111,7 @@ constexpr MenuItem kFileItems[] = {
     {"FilePrintSetupItem", "&Configuration impression...",
      "Modifier la configuration de l'impression"},
     {"N4", "-", ""},
-    {"FileExitItem", "&Quitter", "Quitter cette application"},
+    {"FileExitItem", "&Quitter", "Quitter cette application", &TMainForm::FileExit},
 };
 
 constexpr MenuItem kEditItems[] = {
@@ -119,12 +120,12 @@ constexpr MenuItem kEditItems[] = {
     {"EditCutItem", "&Couper", "Supprimer l'élément sélectionné"},
     {"EditCopyItem", "&Copier", "Copier l'élément sélectionné dans le Presse-papiers"},
     {"EditPasteItem", "&Coller", "Coller le contenu du Presse-papiers"},
-    {"def1", "def", ""},
+    {"def1", "def", "", &TMainForm::defe},
 };
 
 constexpr MenuItem kQuiItems[] = {
-    {"Scores1", "Scores", ""},
-    {"Apropos1", "A propos", ""},
+    {"Scores1", "Scores", "", &TMainForm::Scores1Click},
+    {"Apropos1", "A propos", "", &TMainForm::Apropos1Click},
 };
 
 // Hints are kept with the controls and items, as stored, but nothing displays them: a
@@ -132,7 +133,7 @@ constexpr MenuItem kQuiItems[] = {
 constexpr const char* kHintProperty = "hint";
 
 template <std::size_t N>
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption,
+QMenu* addMenu(TMainForm* form, QMenuBar* bar, const char* name, const QString& caption,
                const MenuItem (&items)[N]) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
@@ -143,6 +144,9 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption,
             caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(item.name));
         action->setProperty(kHintProperty, QString::fromUtf8(item.hint));
+        if (item.handler != nullptr) {
+            QObject::connect(action, &QAction::triggered, form, item.handler);
+        }
     }
     return menu;
 }
@@ -249,7 +253,7 @@ void TMainForm::createControls() {
     racc->setObjectName(QStringLiteral("racc"));
     racc->setGeometry(13, 404, 497, 49);
     connect(racc, &DraggablePanel::pressed, this, &TMainForm::raccMouseDown);
-    createShortcutButtons();
+    const std::vector<QPushButton*> shortcutButtons = createShortcutButtons();
 
     createStatusBar();
 
@@ -276,15 +280,15 @@ void TMainForm::createControls() {
     Timer1->start();
 
     QWidget* previous = famille;
-    for (const ShortcutButton& shortcut : kShortcutButtons) {
-        QWidget* button = racc->findChild<QPushButton*>(QString::fromLatin1(shortcut.name));
+    for (QPushButton* button : shortcutButtons) {
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
     QWidget::setTabOrder(previous, Edit1);
 }
 
-void TMainForm::createShortcutButtons() {
+std::vector<QPushButton*> TMainForm::createShortcutButtons() {
+    std::vector<QPushButton*> buttons;
     for (const ShortcutButton& shortcut : kShortcutButtons) {
         auto* button = new QPushButton(QString::fromUtf8(shortcut.caption), racc);
         button->setObjectName(QString::fromLatin1(shortcut.name));
@@ -292,7 +296,9 @@ void TMainForm::createShortcutButtons() {
         button->setFont(shortcutFont(shortcut.font));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, button] { Button1Click(button); });
+        buttons.push_back(button);
     }
+    return buttons;
 }
 
 void TMainForm::createStatusBar() {
@@ -320,17 +326,9 @@ void TMainForm::createStatusBar() {
 void TMainForm::createMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
-    addMenu(bar, "FileMenu", QStringLiteral("&Fichier"), kFileItems);
-    addMenu(bar, "EditMenu", QStringLiteral("&Edition"), kEditItems);
-    addMenu(bar, "QUI1", QStringLiteral("QUI"), kQuiItems);
-    connect(findChild<QAction*>(QStringLiteral("FileExitItem")), &QAction::triggered, this,
-            &TMainForm::FileExit);
-    connect(findChild<QAction*>(QStringLiteral("def1")), &QAction::triggered, this,
-            &TMainForm::defe);
-    connect(findChild<QAction*>(QStringLiteral("Scores1")), &QAction::triggered, this,
-            &TMainForm::Scores1Click);
-    connect(findChild<QAction*>(QStringLiteral("Apropos1")), &QAction::triggered, this,
-            &TMainForm::Apropos1Click);
+    addMenu(this, bar, "FileMenu", QStringLiteral("&Fichier"), kFileItems);
+    addMenu(this, bar, "EditMenu", QStringLiteral("&Edition"), kEditItems);
+    addMenu(this, bar, "QUI1", QStringLiteral("QUI"), kQuiItems);
 }
 
 void TMainForm::FormCreate() {

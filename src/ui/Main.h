@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class DraggablePanel;
 class PictureBox;
@@ -72,7 +73,8 @@ protected:
 
 private:
     void createControls();
-    void createShortcutButtons();
+    // In tab order.
+    std::vector<QPushButton*> createShortcutButtons();
     void createStatusBar();
     void createMenu();
     void FormCreate();

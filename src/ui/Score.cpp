@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -31,7 +30,6 @@ using velinor::kScoreRows;
 struct GridColumn {
     const char* prefix;
     int firstNumber;
-    const char* storedText;
     bool rightAligned;
     int x; // left edge of a left-aligned cell, right edge of a right-aligned one
     std::array<int, kScoreRows> tops;
@@ -40,27 +38,19 @@ struct GridColumn {
 // Rows lie 28 or 29 px apart; the few pixels by which the columns differ within a
 // row are part of the window's look.
 const std::array<GridColumn, 4> kGridColumns = {{
-    {"Lab",
-     1,
-     "famille",
-     false,
-     8,
-     {14, 42, 71, 99, 127, 155, 184, 212, 240, 266, 294, 323, 351, 379, 407}},
+    {"Lab", 1, false, 8, {14, 42, 71, 99, 127, 155, 184, 212, 240, 266, 294, 323, 351, 379, 407}},
     {"Label",
      1,
-     "nom",
      true,
      309,
      {14, 42, 71, 99, 127, 155, 184, 212, 240, 270, 298, 327, 355, 383, 411}},
     {"Label",
      16,
-     "temps",
      true,
      401,
      {16, 44, 72, 102, 130, 159, 187, 215, 243, 272, 300, 328, 352, 380, 409}},
     {"Label",
      46,
-     "secondes",
      true,
      473,
      {16, 44, 72, 102, 130, 159, 187, 215, 243, 272, 300, 328, 352, 380, 409}},
@@ -92,7 +82,7 @@ void fitCellToText(QLabel* label) {
 
 } // namespace
 
-Tres::Tres(QWidget* parent) : QDialog(parent) {
+Tres::Tres(QWidget* parent) : SteadyDialog(parent) {
     setObjectName(QStringLiteral("res"));
     setWindowTitle(QStringLiteral("Meilleurs Scores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -122,10 +112,9 @@ Tres::Tres(QWidget* parent) : QDialog(parent) {
                                 Qt::AlignTop);
             label->setGeometry(column.x, column.tops[static_cast<std::size_t>(row)], 0,
                                kCellHeight);
-            label->setText(QString::fromLatin1(column.storedText));
-            fitCellToText(label);
         }
     }
+    showBoard();
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
@@ -162,20 +151,26 @@ void Tres::setCellText(QLabel* label, const std::string& bytes) {
     fitCellToText(label);
 }
 
+void Tres::showBoard() {
+    for (std::size_t c = 0; c < kGridColumns.size(); ++c) {
+        const GridColumn& column = kGridColumns[c];
+        for (int row = 1; row <= kScoreRows; ++row) {
+            setCellText(cell(QString::fromLatin1(column.prefix) +
+                             QString::number(column.firstNumber + row - 1)),
+                        m_board.cell(static_cast<velinor::ScoreColumn>(c), row));
+        }
+    }
+}
+
 void Tres::FormActivate() {
     if (m_context.bestTimes == nullptr) {
         return;
     }
     static const std::vector<std::string> noFamilies;
     const auto& families = m_context.familyLabels != nullptr ? *m_context.familyLabels : noFamilies;
-    const velinor::ScoreGridFill fill = velinor::fillScoreGrid(*m_context.bestTimes, families);
-    for (std::size_t i = 0; i < fill.holderAndTime.size(); ++i) {
-        setCellText(cell(QStringLiteral("label%1").arg(i + 1)), fill.holderAndTime[i]);
-    }
-    for (std::size_t k = 0; k < fill.familyCells.size(); ++k) {
-        setCellText(cell(QStringLiteral("lab%1").arg(k + 1)), fill.familyCells[k]);
-    }
-    if (fill.tableShort) {
+    const bool tableWhole = m_board.fill(*m_context.bestTimes, families);
+    showBoard();
+    if (!tableWhole) {
         reportShortTable();
     }
 }
@@ -194,20 +189,18 @@ void Tres::estmeill(int seriesTime) {
         return;
     }
     const std::string family = m_context.currentFamily ? m_context.currentFamily() : std::string();
-    std::array<std::string, kScoreRows> familyCells;
-    for (int k = 1; k <= kScoreRows; ++k) {
-        familyCells[static_cast<std::size_t>(k - 1)] = cellText(QStringLiteral("lab%1").arg(k));
-    }
-    const int row = velinor::findFamilyRow(familyCells, family);
+    const int row = m_board.recordRow(family, seriesTime);
     if (row == 0) {
         return;
     }
-    QLabel* holderCell = cell(QStringLiteral("label%1").arg(row));
-    QLabel* timeCell = cell(QStringLiteral("label%1").arg(row + kScoreRows));
-    if (!velinor::beatsBestTime(seriesTime, velinor::toWindows1252Lossy(timeCell->text()))) {
-        return;
-    }
+    // A cancelled box still records the time, under an empty name.
+    const std::optional<std::string> name = askHolderName(family);
+    m_board.record(row, name.value_or(std::string()), seriesTime);
+    showBoard();
+    velinor::reportingErrors(this, [&] { m_board.save(*m_context.bestTimes, m_context.folder); });
+}
 
+std::optional<std::string> Tres::askHolderName(const std::string& family) {
     QInputDialog box(this);
     box.setInputMode(QInputDialog::TextInput);
     const QString title =
@@ -225,19 +218,10 @@ void Tres::estmeill(int seriesTime) {
         const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
         field->setMinimumWidth(std::min(titleWidth + 120, 720));
     }
-    // A cancelled box still records the time, under an empty name.
-    const std::string holder =
-        box.exec() == QDialog::Accepted
-            ? velinor::holderNameForTable(velinor::toWindows1252Lossy(box.textValue()))
-            : std::string();
-
-    setCellText(holderCell, holder);
-    setCellText(timeCell, std::to_string(seriesTime));
-    velinor::reportingErrors(this, [&] {
-        velinor::recordBestTime(*m_context.bestTimes, row, holder, seriesTime);
-        // A failed write keeps the record in the table; the next record writes it.
-        velinor::saveBestTimes(m_context.folder, *m_context.bestTimes);
-    });
+    if (box.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return velinor::toWindows1252Lossy(box.textValue());
 }
 
 void Tres::OKButtonClick() {
@@ -259,7 +243,7 @@ void Tres::setVisible(bool visible) {
         m_skipNextShortTableReport = false;
     }
     const bool appearing = visible && !isVisible();
-    QDialog::setVisible(visible);
+    SteadyDialog::setVisible(visible);
     // The window system activates a window some time after it is shown; whoever
     // shows this one (the end of a series) reads its cells at once.
     if (appearing) {
@@ -268,7 +252,7 @@ void Tres::setVisible(bool visible) {
 }
 
 void Tres::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
+    SteadyDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         refill();
     }
@@ -281,12 +265,4 @@ void Tres::refill() {
     }
     const QScopedValueRollback<bool> busy(m_inActivation, true);
     FormActivate();
-}
-
-void Tres::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

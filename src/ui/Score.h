@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/score_board.h"
 #include "ui/score_context.h"
 
-#include <QDialog>
+#include "ui/steady_dialog.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,7 +16,7 @@ class QPushButton;
 
 // The best-scores window: 15 rows of family, holder, best time and "secondes". It is
 // shown non-modally and only ever hidden, never closed.
-class Tres : public QDialog {
+class Tres : public SteadyDialog {
     Q_OBJECT
 
 public:
@@ -41,14 +43,17 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setCellText(QLabel* label, const std::string& bytes);
+    void showBoard();
+    // The holder's name as typed; nothing when the box was cancelled.
+    std::optional<std::string> askHolderName(const std::string& family);
     void refill();
     void reportShortTable();
 
     velinor::ScoreContext m_context;
+    velinor::ScoreBoard m_board;
     QFrame* m_panel = nullptr;
     QPushButton* m_okButton = nullptr;
     bool m_placed = false;

@@ -4,12 +4,11 @@
 #include "ui/pictures.h"
 #include "ui/window_fonts.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 
 Tqui* qui = nullptr;
 
-Tqui::Tqui(QWidget* parent) : QDialog(parent) {
+Tqui::Tqui(QWidget* parent) : SteadyDialog(parent) {
     setObjectName(QStringLiteral("qui"));
     setWindowTitle(QStringLiteral("qui"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -61,12 +60,4 @@ Tqui::Tqui(QWidget* parent) : QDialog(parent) {
 void Tqui::showModally() {
     move(205, 155);
     exec();
-}
-
-void Tqui::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
-class QKeyEvent;
+#include "ui/steady_dialog.h"
 
 // The credits window: the decorative picture, the credit text and the version; shown
 // modally and closed by its "VU" button or Enter.
-class Tqui : public QDialog {
+class Tqui : public SteadyDialog {
     Q_OBJECT
 
 public:
@@ -14,9 +12,6 @@ public:
 
     // Shows the window modally at its fixed place on the screen; returns once closed.
     void showModally();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern Tqui* qui;

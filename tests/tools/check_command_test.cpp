@@ -48,7 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "formule.txt:6: branche ouverte en position 1 jamais ferm\xC3\xA9"
                   "e\n"
                   "formule.txt:7: \";\" en position 2 avant tout \"W\"\n"
-                  "formule.txt:8: code de formule vide\n" +
+                  "formule.txt:8: code de formule vide\n"
+                  // The last code is sound for the drawing language, not for a chemist.
+                  "formule.txt:9: le caract\xC3\xA8re \xC2\xAB , \xC2\xBB n'est ni un atome ni "
+                  "une liaison\n"
+                  "formule.txt:9: un trait ne relie aucun atome\n"
+                  "formule.txt:9: une liaison partant de \xC2\xAB C \xC2\xBB ne m\xC3\xA8ne "
+                  "\xC3\xA0 rien\n"
+                  "formule.txt:9: valence : l'atome C de \xC2\xAB C \xC2\xBB compte 1 liaison "
+                  "(hydrog\xC3\xA8nes compris) au lieu de 4\n" +
                       std::string("famille 1 \"alcanes\" (V) : 3 mol\xC3\xA9"
                                   "cules\n"
                                   "famille 2 \"alcools\" (o) : 1 mol\xC3\xA9"

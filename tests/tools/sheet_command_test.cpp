@@ -48,6 +48,16 @@ TEST(SheetCommand, PdfHasTheWorksheetAndTheAnswerKey) {
     EXPECT_EQ(countOf(bytes, "/Type /Page\n"), 2);
 }
 
+TEST(SheetCommand, PdfFormulasAreVectorsWithTheirLettersAsText) {
+    const BankFolder folder;
+    writeCleanBank(folder);
+    const auto pdf = folder.path() / "alcanes.pdf";
+    ASSERT_EQ(runTool(sheetArguments(folder.quoted(), "1", pdf)).status, 0);
+    const std::string bytes = readBytes(pdf);
+    EXPECT_EQ(countOf(bytes, "/Subtype /Image"), 0);
+    EXPECT_GT(countOf(bytes, "/FontName"), 0);
+}
+
 TEST(SheetCommand, LongFamilyTakesSeveralPages) {
     const auto pdf = std::filesystem::temp_directory_path() / "velinor-sheet-tft.pdf";
     // The last family of the shipped bank is a revision series of well over 100.

@@ -18,20 +18,13 @@ void MainWindowTest::SetUp() {
 }
 
 void MainWindowTest::start(velinor::RandomPosition random) {
-    m_form = std::make_unique<TMainForm>(std::move(random));
-    MainForm = m_form.get();
-    m_qui = std::make_unique<Tqui>();
-    qui = m_qui.get();
-    m_res = std::make_unique<Tres>();
-    res = m_res.get();
-    res->setContext(MainForm->scoreContext());
+    ProgramWindows windows = makeProgramWindows(std::move(random));
+    m_form = std::move(windows.main);
+    m_qui = std::move(windows.credits);
+    m_res = std::move(windows.scores);
 }
 
 void MainWindowTest::TearDown() {
-    res = nullptr;
-    qui = nullptr;
-    MainForm = nullptr;
-    m_res.reset();
-    m_qui.reset();
-    m_form.reset();
+    ProgramWindows windows{std::move(m_form), std::move(m_qui), std::move(m_res)};
+    closeProgramWindows(windows);
 }

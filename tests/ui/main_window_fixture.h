@@ -4,6 +4,7 @@
 #include "ui/Main.h"
 #include "ui/Score.h"
 #include "ui/Unit2.h"
+#include "ui/program_windows.h"
 #include "working_folder.h"
 
 #include <gtest/gtest.h>

@@ -3,22 +3,15 @@
 #include "core/formula_renderer.h"
 #include "core/recording_surface.h"
 #include "core/velinor_error.h"
-#include "core/windows1252.h"
 #include "paint/qt_drawing_surface.h"
 
 #include <QFontMetrics>
-#include <QString>
 
-#include <cstdio>
 #include <iostream>
 
 namespace velinor::tool {
 
 namespace {
-
-std::string codeFromArgument(const std::string& utf8) {
-    return utf8ToWindows1252(utf8).bytes;
-}
 
 // Real font widths, taken from the surface the program draws on.
 TextMetrics realFontMetrics() {
@@ -26,38 +19,6 @@ TextMetrics realFontMetrics() {
         surface->setFontSize(points);
         return surface->textWidth(text);
     };
-}
-
-} // namespace
-
-int runRender(const Arguments& args) {
-    std::vector<std::string> codes;
-    std::string output;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" && i + 1 < args.size()) {
-            output = args[++i];
-        } else {
-            codes.push_back(codeFromArgument(args[i]));
-        }
-    }
-    if (output.empty() || codes.empty()) {
-        std::cerr << "usage: velinor-tool render CODE... -o FILE.png\n";
-        return 2;
-    }
-    QtDrawingSurface surface;
-    FormulaRenderer renderer(surface);
-    for (const auto& code : codes) {
-        try {
-            drawFormulaPicture(renderer, surface, code);
-        } catch (const VelinorError& error) {
-            std::cerr << windows1252ToUtf8(error.what()) << '\n';
-        }
-    }
-    if (!surface.image().save(QString::fromStdString(output), "PNG")) {
-        std::cerr << "cannot write " << output << '\n';
-        return 1;
-    }
-    return 0;
 }
 
 int runTrace(const Arguments& args) {
@@ -96,5 +57,13 @@ int runTrace(const Arguments& args) {
     }
     return 0;
 }
+
+} // namespace
+
+const ToolCommand kTraceCommand{
+    "trace", runTrace,
+    "velinor-tool trace [--fixed-metrics] CODE...\n"
+    "  The drawing operations of each code, one a line, then where its chain ends.\n",
+    true};
 
 } // namespace velinor::tool

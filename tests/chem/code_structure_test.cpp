@@ -1,0 +1,181 @@
+#include "chem/code_structure.h"
+#include "chem/molecule_io.h"
+
+#include <GraphMol/Conformer.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace velinor::chem {
+namespace {
+
+std::string canonicalOf(const std::string& smiles) {
+    auto read = readSmiles(smiles);
+    if (!std::holds_alternative<std::unique_ptr<RDKit::RWMol>>(read)) {
+        ADD_FAILURE() << "unreadable SMILES " << smiles;
+        return {};
+    }
+    return canonicalSmiles(*std::get<std::unique_ptr<RDKit::RWMol>>(read));
+}
+
+struct CodeCase {
+    const char* label;
+    const char* code;   // ASCII, so the same in Windows-1252
+    const char* smiles; // from the molecule's name and the rules, not from our output
+};
+
+class SmallCode : public testing::TestWithParam<CodeCase> {};
+
+TEST_P(SmallCode, DrawsTheMoleculeAChemistReads) {
+    const CodeStructure structure = readCodeStructure(GetParam().code);
+    for (const auto& f : structure.findings) {
+        ADD_FAILURE() << f.message;
+    }
+    ASSERT_NE(structure.mol, nullptr);
+    EXPECT_EQ(canonicalSmiles(*structure.mol), canonicalOf(GetParam().smiles));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SmallCode,
+    testing::Values(
+        CodeCase{"ethanol", "CH3_CH2_o", "CCO"}, CodeCase{"propan_2_ol", "CH3_*o*CH_CH3", "CC(C)O"},
+        CodeCase{"E_but_2_ene", "CH3WH;CH3,0H", "C/C=C/C"},
+        CodeCase{"Z_but_2_ene", "CH3WCH3;H,0H", "C/C=C\\C"},
+        CodeCase{"ethene_with_its_four_H", "HWH;H,0H", "C=C"},
+        CodeCase{"methyl_ethanoate", "CH3_E_CH3", "COC(C)=O"},
+        CodeCase{"N_methylethanamide", "CH3_Z_CH3", "CNC(C)=O"},
+        CodeCase{"ethanamide_NH2_from_two_H", "CH3_ZH", "CC(N)=O"},
+        CodeCase{"dimethylbenzene_1_3", "    *CH3*      P_CH3", "Cc1cccc(C)c1"},
+        CodeCase{"dimethylbenzene_1_2", "       *CH3*   P_CH3", "Cc1ccccc1C"},
+        CodeCase{"dimethylbenzene_1_4_bond_past_blanks", "H3C__      P_CH3", "Cc1ccc(C)cc1"},
+        CodeCase{"ethanoic_anhydride", "CH3_DCH3_", "CC(=O)OC(C)=O"},
+        CodeCase{"methanoic_anhydride", "H_DH_", "O=COC=O"}, CodeCase{"ethanal", "CH3_A", "CC=O"},
+        CodeCase{"propanone", "CH3_B_CH3", "CC(C)=O"},
+        CodeCase{"ethanoic_acid", "CH3_a", "CC(=O)O"},
+        CodeCase{"ethanoyl_chloride", "CH3_c", "CC(=O)Cl"},
+        CodeCase{"methyl_branch_below", "CH3_/CH3/CH_CH3", "CC(C)C"},
+        CodeCase{"ethyl_written_C2H5", "CH3_*C2H5*CH_CH3", "CCC(C)C"},
+        CodeCase{"propyl_written_C3H7", "CH3_*C3H7*CH_CH3", "CCCC(C)C"},
+        CodeCase{"methyl_written_H3C", "H3C_CH3", "CC"},
+        CodeCase{"amino_branch", "CH3_/N/CH_CH3", "CC(C)N"},
+        CodeCase{"secondary_amine", "CH3_NH_CH3", "CNC"},
+        CodeCase{"chloroethane", "CH3_CH2_Cl", "CCCl"},
+        CodeCase{"fluoroethane", "F_CH2_CH3", "CCF"},
+        CodeCase{"ring_in_a_branch", "CH3_*P*CH_CH3", "CC(C)c1ccccc1"},
+        CodeCase{"amine_and_alkane_marks_draw_nothing", "CH3_NH2MV", "CN"}),
+    [](const testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.label); });
+
+struct BrokenCase {
+    const char* label;
+    const char* code;
+    bool warning;        // the finding expected is a warning
+    bool molecule;       // a molecule is still read
+    const char* message; // the finding expected, whole
+};
+
+class BrokenCode : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenCode, IsAFindingNeverACrash) {
+    const CodeStructure structure = readCodeStructure(GetParam().code);
+    bool found = false;
+    for (const auto& f : structure.findings) {
+        if (f.message == GetParam().message) {
+            found = true;
+            EXPECT_EQ(f.warning, GetParam().warning);
+        }
+    }
+    EXPECT_TRUE(found) << GetParam().message;
+    EXPECT_EQ(structure.hasError(), !GetParam().molecule);
+    EXPECT_EQ(structure.mol != nullptr, GetParam().molecule);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, BrokenCode,
+    testing::Values(
+        BrokenCase{"carbon_one_bond_short", "CH2_CH3", false, false,
+                   "valence : l'atome C de \u00AB CH2 \u00BB compte 3 liaisons (hydrog\u00E8nes "
+                   "compris) au lieu de 4"},
+        BrokenCase{"pentavalent_carbon", "CH3_CH3_CH3", false, false,
+                   "valence : l'atome C de \u00AB CH3 \u00BB compte 5 liaisons (hydrog\u00E8nes "
+                   "compris) au lieu de 4"},
+        BrokenCase{"oxygen_with_three", "CH3_OH_CH3", false, false,
+                   "valence : l'atome O de \u00AB OH \u00BB compte 3 liaisons (hydrog\u00E8nes "
+                   "compris) au lieu de 2"},
+        BrokenCase{"bond_to_nothing", "CH3_", false, false,
+                   "une liaison partant de \u00AB CH3 \u00BB ne m\u00E8ne \u00E0 rien"},
+        BrokenCase{"ring_bond_to_nothing", "*P*", false, false,
+                   "une liaison partant d'un carbone du cycle benz\u00E9nique ne m\u00E8ne \u00E0 "
+                   "rien"},
+        BrokenCase{"two_molecules", "CH4 CH4", false, false,
+                   "le dessin forme 2 morceaux s\u00E9par\u00E9s, pas une seule mol\u00E9cule"},
+        BrokenCase{"nothing_drawn", "V", false, false, "le dessin ne montre aucun atome"},
+        BrokenCase{"letter_no_element", "CH3_X", false, false,
+                   "\u00AB X \u00BB n'est pas un \u00E9l\u00E9ment que la lecture de la "
+                   "structure conna\u00EEt"},
+        BrokenCase{"digit_subscripting_nothing", "CH4 3", false, false,
+                   "le chiffre \u00AB 3 \u00BB n'indice aucun symbole"},
+        BrokenCase{"sign_no_atom_no_bond", "CH2=CH2", false, false,
+                   "le caract\u00E8re \u00AB = \u00BB n'est ni un atome ni une liaison"},
+        BrokenCase{"two_heavy_atoms_in_one_text", "CH3_CH2OH", false, false,
+                   "le groupe \u00AB CH2OH \u00BB n'est pas un atome avec ses hydrog\u00E8nes : "
+                   "la lecture de la structure ne le comprend pas"},
+        BrokenCase{"drawing_stops", "CH3W,C", false, false,
+                   "le dessin s'arr\u00EAte : 'C' n'est pas une valeur enti\u00E8re correcte"},
+        BrokenCase{"branch_written_over_itself", "CH3_*CH3**CH3*CH_CH3", true, true,
+                   "les textes \u00AB C \u00BB et \u00AB C \u00BB se chevauchent"},
+        BrokenCase{"ring_over_a_text", "CH3P_CH3", true, false,
+                   "une liaison est trac\u00E9e sur le texte \u00AB C \u00BB"},
+        BrokenCase{"narrow_letter_on_a_bond", "CH3_CH2_I", true, false,
+                   "le texte \u00AB I \u00BB est pos\u00E9 sur une liaison"}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
+
+TEST(CodeStructure, CoordinatesComeFromTheDrawingWithYUp) {
+    const CodeStructure structure = readCodeStructure("CH3_/CH3/CH_CH3");
+    ASSERT_NE(structure.mol, nullptr);
+    const RDKit::Conformer& conformer = structure.mol->getConformer();
+    EXPECT_FALSE(conformer.is3D());
+    // Atoms follow the picture: chain CH3, branch CH3, CH, chain CH3.
+    const double chainY = conformer.getAtomPos(0).y;
+    EXPECT_LT(conformer.getAtomPos(1).y, chainY);
+    EXPECT_DOUBLE_EQ(conformer.getAtomPos(2).y, chainY);
+    EXPECT_LT(conformer.getAtomPos(0).x, conformer.getAtomPos(2).x);
+    EXPECT_LT(conformer.getAtomPos(2).x, conformer.getAtomPos(3).x);
+}
+
+TEST(CodeStructure, DoubleBondCarriesTheCipLabelOfThePicture) {
+    for (const auto& [code, label] :
+         {std::pair{"CH3WH;CH3,0H", "E"}, {"CH3WCH3;H,0H", "Z"}, {"CH3WCH3;CH2_CH3,0H", "E"}}) {
+        const CodeStructure structure = readCodeStructure(code);
+        ASSERT_NE(structure.mol, nullptr) << code;
+        int labelled = 0;
+        for (const RDKit::Bond* bond : structure.mol->bonds()) {
+            std::string cip;
+            if (bond->getBondType() == RDKit::Bond::DOUBLE &&
+                bond->getPropIfPresent(RDKit::common_properties::_CIPCode, cip)) {
+                EXPECT_EQ(cip, label) << code;
+                ++labelled;
+            }
+        }
+        EXPECT_EQ(labelled, 1) << code;
+    }
+}
+
+// Whatever a teacher types, the reading ends with a molecule or says why there is none.
+TEST(CodeStructure, AnyCodeGivesAMoleculeOrAnError) {
+    const std::string alphabet = "CHNOlBrIF0123456789_*/PW,;ABDEZacoMV =-()x\xE9";
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 24);
+    for (int i = 0; i < 3000; ++i) {
+        std::string code;
+        for (int n = length(random); n > 0; --n) {
+            code += alphabet[letter(random)];
+        }
+        const CodeStructure structure = readCodeStructure(code);
+        EXPECT_NE(structure.mol == nullptr, !structure.hasError()) << code;
+    }
+}
+
+} // namespace
+} // namespace velinor::chem
