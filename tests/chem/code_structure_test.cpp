@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"two_molecules", "CH4 CH4", false, false,
                    "le dessin forme 2 morceaux s\u00E9par\u00E9s, pas une seule mol\u00E9cule"},
         BrokenCase{"nothing_drawn", "V", false, false, "le dessin ne montre aucun atome"},
-        BrokenCase{"letter_no_element", "CH3_X", false, false,
-                   "\u00AB X \u00BB n'est pas un \u00E9l\u00E9ment que la lecture de la "
+        BrokenCase{"letter_no_element", "CH3_Q", false, false,
+                   "\u00AB Q \u00BB n'est pas un \u00E9l\u00E9ment que la lecture de la "
                    "structure conna\u00EEt"},
         BrokenCase{"digit_subscripting_nothing", "CH4 3", false, false,
                    "le chiffre \u00AB 3 \u00BB n'indice aucun symbole"},
