@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ void requireReplaceable(const std::filesystem::path& path, const std::string& di
 // failure the old file is left byte for byte and cannotCreateFile(displayName) is thrown.
 void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const std::string& displayName);
+
+// Removes what killed saves of `path` left beside it: regular files named after it
+// with a leading "." (temporaries and lock drafts) untouched for `olderThan`. A stray
+// name never blocks a save; this only keeps the folder tidy.
+void removeStrayTemporaries(const std::filesystem::path& path, std::chrono::seconds olderThan);
 
 // resolveSaveTarget, requireReplaceable and replaceFileContents in turn.
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,

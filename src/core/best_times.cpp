@@ -45,6 +45,7 @@ BestTimesTable saveBestTimes(const std::filesystem::path& folder, const BestTime
     }
     BestTimesTable merged = mergeBestTimes(stored, table);
     replaceFileContents(target, joinLinesCrLf(merged.lines), kScoreFileName);
+    removeStrayTemporaries(target, std::chrono::minutes(1));
     return merged;
 }
 

@@ -228,5 +228,19 @@ TEST_F(AtomicFile, FolderThatRefusesTheTemporaryLeavesTheFileAndNoStrayName) {
     EXPECT_EQ(namesIn(sub), (std::vector<std::string>{"score.txt"}));
 }
 
+TEST_F(AtomicFile, StrayTemporariesOfKilledSavesAreRemovedOnceOld) {
+    writeBytes(score(), "old\r\n");
+    writeBytes(m_folder / ".score.txt.killed0001.tmp", "half");
+    writeBytes(m_folder / ".score.txt.recent0001.tmp", "half");
+    writeBytes(m_folder / "notes.txt", "mine");
+    fs::last_write_time(m_folder / ".score.txt.killed0001.tmp",
+                        fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    fs::last_write_time(m_folder / "notes.txt",
+                        fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    removeStrayTemporaries(score(), std::chrono::minutes(1));
+    EXPECT_EQ(namesIn(m_folder),
+              (std::vector<std::string>{".score.txt.recent0001.tmp", "notes.txt", "score.txt"}));
+}
+
 } // namespace
 } // namespace velinor
