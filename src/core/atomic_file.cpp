@@ -3,6 +3,7 @@
 #include "core/velinor_error.h"
 
 #include <atomic>
+#include <cstdint>
 #include <random>
 
 #if defined(_WIN32)
@@ -137,6 +138,16 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// macOS's fsync leaves the data in the drive's cache; only F_FULLFSYNC reaches the disk.
+int syncFile(int fd) {
+#if defined(__APPLE__)
+    if (::fcntl(fd, F_FULLFSYNC) == 0) {
+        return 0;
+    }
+#endif
+    return ::fsync(fd);
+}
+
 void syncFolder(const std::filesystem::path& folder) {
     // Some file systems refuse to sync a folder; the rename is done all the same.
     const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -215,7 +226,8 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
         throw cannotCreateFile(displayName);
     };
     if (exists) {
-        // Only the owner may give the file back its owner; a group is kept when allowed.
+        // Only the super-user can give the file back its owner; the group is kept when the
+        // saver belongs to it, so the rest of the class may still write.
         if (::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
             [[maybe_unused]] const int ignored =
                 ::fchown(file.get(), static_cast<uid_t>(-1), old.st_gid);
@@ -224,7 +236,7 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
             fail();
         }
     }
-    if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.close()) {
+    if (!writeAll(file.get(), bytes) || syncFile(file.get()) != 0 || !file.close()) {
         fail();
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
