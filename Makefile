@@ -12,11 +12,13 @@ RUN_DIR ?= run
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
 	libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation \
-	fontconfig xvfb xauth librdkit-dev libboost-dev ccache
+	fontconfig xvfb xauth librdkit-dev libboost-dev ccache \
+	clang-14 libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test test-sanitize bench run format clean
+.PHONY: all deps configure build test test-sanitize bench run format clean fuzz-build fuzz fuzz-ci \
+	crash
 
 all: build
 
@@ -48,6 +50,43 @@ test-sanitize:
 bench:
 	$(MAKE) build PRESET=bench
 	$(BUILD_DIR_bench)/bench/velinor_bench
+
+# libFuzzer targets under AddressSanitizer and UndefinedBehaviorSanitizer, built with
+# clang. `make fuzz` runs each for FUZZ_SECONDS, new inputs going to the build folder;
+# `make fuzz-ci` replays the kept corpus and runs each briefly. A finding becomes a test.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_CI_SECONDS ?= 10
+FUZZ_TARGETS ?= fuzz_formula_code fuzz_bank_files fuzz_score_table fuzz_bank_check fuzz_smiles
+
+fuzz-build: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVELINOR_FUZZ=ON -DVELINOR_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  $(FUZZ_BUILD)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
+	    > $(FUZZ_BUILD)/$$t.log 2>&1; status=$$?; \
+	  echo "$$t: $$(grep -h number_of_executed_units $(FUZZ_BUILD)/$$t.log | sed 's/.*: *//') runs"; \
+	  if [ $$status -ne 0 ]; then tail -n 40 $(FUZZ_BUILD)/$$t.log; exit 1; fi; \
+	done
+
+fuzz-ci: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/ci/$$t; \
+	  $(FUZZ_BUILD)/fuzz/$$t -max_total_time=$(FUZZ_CI_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/ci/$$t fuzz/corpus/$$t \
+	    > $(FUZZ_BUILD)/$$t.log 2>&1; status=$$?; \
+	  echo "$$t: $$(grep -h number_of_executed_units $(FUZZ_BUILD)/$$t.log | sed 's/.*: *//') runs"; \
+	  if [ $$status -ne 0 ]; then tail -n 40 $(FUZZ_BUILD)/$$t.log; exit 1; fi; \
+	done
+
+# Drills killed with SIGKILL in the middle of saving score.txt, a thousand times.
+crash: build
+	$(BUILD)/tests/score_crash --kills 1000
 
 # The drill runs in its own folder, seeded from data/ on first run, so that records
 # persist and the shipped files are never rewritten.

@@ -35,6 +35,16 @@ std::variant<std::unique_ptr<RDKit::RWMol>, SmilesError> readSmiles(const std::s
     if (!mol) {
         return SmilesError{"SMILES illisible : « " + smiles + " »"};
     }
+    // RDKit lets an aromatic atom of a ring it cannot make aromatic keep bonds beyond
+    // its valence (an oxygen with three); such a structure does not read back.
+    try {
+        const std::unique_ptr<RDKit::RWMol> again(RDKit::SmilesToMol(canonicalSmiles(*mol)));
+        if (!again) {
+            return SmilesError{"structure impossible : « " + smiles + " »"};
+        }
+    } catch (const std::exception&) {
+        return SmilesError{"structure impossible : « " + smiles + " »"};
+    }
     return mol;
 }
 

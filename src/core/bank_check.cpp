@@ -2,8 +2,9 @@
 
 #include "core/best_times.h"
 #include "core/drawing_language.h"
+#include "core/family_filter.h"
 #include "core/formula_code_reader.h"
-#include "core/question_pool.h"
+#include "core/substring_counts.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -20,7 +21,115 @@ std::string at(std::size_t position) {
     return " en position " + std::to_string(position);
 }
 
+// The size of each family's series without building any: the codes sought by plain
+// search are all sought in one pass over the molecules, and each reserved code is
+// judged once, whatever the number of families that share it. A family-by-family
+// filter would cost families times molecules.
+std::vector<std::size_t> poolSizes(const QuestionBank& bank) {
+    std::vector<std::string> formulaCodes;
+    for (std::size_t i = 1; i < bank.formulaLines.size(); ++i) {
+        formulaCodes.push_back(splitFormulaLine(bank.formulaLines[i]).code);
+    }
+    const std::vector<std::string_view> texts(formulaCodes.begin(), formulaCodes.end());
+    std::vector<std::string_view> searched;
+    std::unordered_map<std::string_view, std::size_t> otherSizes;
+    for (const auto& code : bank.familyCodes) {
+        if (familyCodeIsSearched(code)) {
+            searched.push_back(code);
+        } else if (!otherSizes.contains(code)) {
+            otherSizes[code] = static_cast<std::size_t>(
+                std::count_if(texts.begin(), texts.end(), [&](std::string_view text) {
+                    return familyFilterPasses(code, text);
+                }));
+        }
+    }
+    const auto searchedSizes = countTextsContaining(searched, texts);
+    std::vector<std::size_t> sizes;
+    std::size_t next = 0;
+    for (const auto& code : bank.familyCodes) {
+        sizes.push_back(familyCodeIsSearched(code) ? searchedSizes[next++] : otherSizes[code]);
+    }
+    return sizes;
+}
+
+// Whether `bytes` hold at least one character beyond ASCII and read as UTF-8 from end
+// to end: Windows-1252 text with accents almost never does.
+bool isUtf8BeyondAscii(std::string_view bytes) {
+    bool beyondAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 0;
+        char32_t value = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            value = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            value = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            value = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            value = (value << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        if ((length == 3 && value < 0x800) || (length == 4 && value < 0x10000) ||
+            (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+            return false;
+        }
+        beyondAscii = true;
+        i += length;
+    }
+    return beyondAscii;
+}
+
+// The line (from 1) that holds byte `position`, lines ending as the drill ends them.
+int lineAt(std::string_view bytes, std::size_t position) {
+    int line = 1;
+    for (std::size_t i = 0; i < position; ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
+            ++line;
+        }
+    }
+    return line;
+}
+
 } // namespace
+
+std::vector<BankFinding> checkEncoding(const std::string& fileName, std::string_view bytes) {
+    std::vector<BankFinding> findings;
+    const auto nul = bytes.find('\0');
+    const std::string_view read = bytes.substr(0, nul);
+    if (isUtf8BeyondAscii(read)) {
+        const auto first = std::find_if(
+            read.begin(), read.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        findings.push_back({fileName, lineAt(bytes, static_cast<std::size_t>(first - read.begin())),
+                            "texte en UTF-8 : le fichier doit \xEAtre en Windows-1252, sinon les "
+                            "lettres accentu\xE9"
+                            "es sont mal lues"});
+    }
+    if (nul != std::string_view::npos) {
+        findings.push_back({fileName, lineAt(bytes, nul),
+                            "octet NUL : la suite du fichier est ignor\xE9"
+                            "e"});
+    }
+    return findings;
+}
 
 std::string formatFinding(const BankFinding& finding) {
     return finding.file + ":" + std::to_string(finding.line) + ": " + finding.message;
@@ -106,7 +215,7 @@ std::vector<BankFinding> checkFormulaFile(const std::vector<std::string>& formul
 std::vector<BankFinding> checkFamilyFile(const std::vector<std::string>& familyFileLines,
                                          const QuestionBank& bank) {
     std::vector<BankFinding> findings;
-    QuestionPool pool;
+    const auto sizes = poolSizes(bank);
     std::size_t familyIndex = 0;
     FamilyLine family;
     for (std::size_t i = 0; i < familyFileLines.size(); ++i) {
@@ -120,8 +229,7 @@ std::vector<BankFinding> checkFamilyFile(const std::vector<std::string>& familyF
                                     std::to_string(kScoreRows) +
                                     "e : aucune place dans les meilleurs temps"});
         }
-        buildQuestionPool(pool, bank, familyIndex);
-        if (pool.empty()) {
+        if (familyIndex < sizes.size() && sizes[familyIndex] == 0) {
             findings.push_back({kFamilyFileName, lineNumber,
                                 "famille " + inQuotes(family.label) + " (code " +
                                     inQuotes(family.code) +
@@ -159,11 +267,10 @@ std::vector<BankFinding> checkScoreFile(const std::vector<std::string>& scoreLin
 }
 
 std::vector<FamilyPoolSize> familyPoolSizes(const QuestionBank& bank) {
+    const auto counts = poolSizes(bank);
     std::vector<FamilyPoolSize> sizes;
-    QuestionPool pool;
     for (std::size_t i = 0; i < bank.familyCodes.size(); ++i) {
-        buildQuestionPool(pool, bank, i);
-        sizes.push_back({bank.familyLabels[i], bank.familyCodes[i], pool.size()});
+        sizes.push_back({bank.familyLabels[i], bank.familyCodes[i], counts[i]});
     }
     return sizes;
 }

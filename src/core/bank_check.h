@@ -42,6 +42,11 @@ std::vector<BankFinding> checkFamilyFile(const std::vector<std::string>& familyF
 std::vector<BankFinding> checkScoreFile(const std::vector<std::string>& scoreLines,
                                         std::size_t familyCount);
 
+// Bytes the drill would misread, each at its line: text that is valid UTF-8 and not
+// plain ASCII (so almost surely not Windows-1252: the drill would show "Ã©" for "é" and
+// no accented name could be answered), and a NUL byte, where the drill stops reading.
+std::vector<BankFinding> checkEncoding(const std::string& fileName, std::string_view bytes);
+
 struct FamilyPoolSize {
     std::string label;
     std::string code;

@@ -1,11 +1,13 @@
 #include "core/best_times.h"
 
+#include "core/atomic_file.h"
+#include "core/file_lock.h"
+#include "core/file_read.h"
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
 
+#include <algorithm>
 #include <climits>
-#include <fstream>
-#include <system_error>
 
 namespace velinor {
 
@@ -13,39 +15,38 @@ BestTimesTable loadBestTimes(const std::filesystem::path& folder) {
     return {readLines(folder / kScoreFileName, kScoreFileName)};
 }
 
-void saveBestTimes(const std::filesystem::path& folder, const BestTimesTable& table) {
-    const auto target = folder / kScoreFileName;
-    std::error_code ec;
-    // A read-only table is the teacher's decision: it stays as it is.
-    const auto status = std::filesystem::status(target, ec);
-    if (!ec && std::filesystem::exists(status)) {
-        using std::filesystem::perms;
-        if ((status.permissions() & (perms::owner_write | perms::group_write |
-                                     perms::others_write)) == perms::none ||
-            std::filesystem::is_directory(status)) {
-            throw cannotCreateFile(kScoreFileName);
+BestTimesTable mergeBestTimes(const BestTimesTable& stored, const BestTimesTable& ours) {
+    if (stored.lines.size() < static_cast<std::size_t>(kScoreLines)) {
+        return ours;
+    }
+    BestTimesTable merged = stored;
+    const auto rows = std::min<std::size_t>(
+        kScoreRows, ours.lines.size() > kScoreRows ? ours.lines.size() - kScoreRows : 0);
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::size_t time = row + kScoreRows;
+        if (readBestTime(ours.lines[time]) < readBestTime(stored.lines[time])) {
+            merged.lines[row] = ours.lines[row];
+            merged.lines[time] = ours.lines[time];
         }
     }
-    const auto temporary = folder / (std::string(kScoreFileName) + ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw cannotCreateFile(kScoreFileName);
-        }
-        const std::string bytes = joinLinesCrLf(table.lines);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, ec);
-            throw cannotCreateFile(kScoreFileName);
-        }
+    return merged;
+}
+
+BestTimesTable saveBestTimes(const std::filesystem::path& folder, const BestTimesTable& table) {
+    const auto target = resolveSaveTarget(folder / kScoreFileName, kScoreFileName);
+    requireReplaceable(target, kScoreFileName);
+    const FileLock lock(target.parent_path() / (target.filename().string() + ".lock"),
+                        kScoreFileName);
+    BestTimesTable stored;
+    try {
+        stored.lines = splitLines(readRegularFile(target, kScoreFileName));
+    } catch (const VelinorError&) {
+        // Nothing readable to merge with: the table in memory is all there is.
     }
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        throw cannotCreateFile(kScoreFileName);
-    }
+    BestTimesTable merged = mergeBestTimes(stored, table);
+    replaceFileContents(target, joinLinesCrLf(merged.lines), kScoreFileName);
+    removeStrayTemporaries(target, std::chrono::minutes(1));
+    return merged;
 }
 
 int readBestTime(std::string_view text) {
@@ -109,8 +110,7 @@ ScoreGridFill fillScoreGrid(const BestTimesTable& table,
     return fill;
 }
 
-int findFamilyRow(const std::array<std::string, kScoreRows>& familyCells,
-                  std::string_view family) {
+int findFamilyRow(const std::array<std::string, kScoreRows>& familyCells, std::string_view family) {
     int row = 0;
     for (int k = 1; k <= kScoreRows; ++k) {
         if (familyCells[static_cast<std::size_t>(k - 1)] == family) {

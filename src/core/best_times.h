@@ -21,11 +21,20 @@ struct BestTimesTable {
 // Throws cannotOpenFile("score.txt") when the file cannot be read.
 BestTimesTable loadBestTimes(const std::filesystem::path& folder);
 
-// Writes the whole table, every line ended by CR LF. The file is replaced in one step
-// (a temporary file beside it, renamed over it), so an interrupted write never leaves
-// a truncated table. Throws cannotCreateFile("score.txt") and leaves the old file as
-// it was when it cannot be written, a read-only score.txt included.
-void saveBestTimes(const std::filesystem::path& folder, const BestTimesTable& table);
+// The table a save writes when the file holds `stored` and the drill holds `ours`:
+// the stored table, each row of which takes our holder and time only when our time
+// is strictly less, so that a record made meanwhile by another drill is kept and on
+// the same family the better time wins. A stored table shorter than 30 lines is no
+// table: ours is written whole.
+BestTimesTable mergeBestTimes(const BestTimesTable& stored, const BestTimesTable& ours);
+
+// Saves a record: under a lock shared by every drill writing the same file, reads
+// score.txt again, merges (mergeBestTimes) and replaces the file in one step, every
+// line ended by CR LF. A killed or failed save leaves the old file whole. Returns the
+// table written. Throws cannotCreateFile("score.txt") and leaves the file byte for
+// byte when it cannot be written: the caller may not write it, it is read-only, it has
+// several names, or it is a symlink the caller did not make (see resolveSaveTarget).
+BestTimesTable saveBestTimes(const std::filesystem::path& folder, const BestTimesTable& table);
 
 // A stored time: leading blanks, an optional sign, then digits up to the first
 // non-digit ("$" introduces hexadecimal). No digit reads as 0; a minus counts only
@@ -46,8 +55,7 @@ ScoreGridFill fillScoreGrid(const BestTimesTable& table,
 
 // The row (1..15) whose family cell equals `family` byte for byte, the highest one
 // when several do; 0 when none does.
-int findFamilyRow(const std::array<std::string, kScoreRows>& familyCells,
-                  std::string_view family);
+int findFamilyRow(const std::array<std::string, kScoreRows>& familyCells, std::string_view family);
 
 // Whether a series of `seriesTime` seconds beats the stored time text: strictly less.
 bool beatsBestTime(int seriesTime, std::string_view storedTime);

@@ -6,6 +6,11 @@
 
 namespace velinor {
 
+bool familyCodeIsSearched(std::string_view familyCode) {
+    // The empty code would be found everywhere by a plain search; it selects nothing.
+    return !familyCode.empty() && familyCode != "tf" && !revisionFamilyMark(familyCode);
+}
+
 bool familyFilterPasses(std::string_view familyCode, std::string_view formulaCode) {
     if (familyCode == "tf") {
         return true;
@@ -14,8 +19,8 @@ bool familyFilterPasses(std::string_view familyCode, std::string_view formulaCod
         return std::any_of(formulaCode.begin(), formulaCode.end(),
                            [&](char c) { return (signOf(c).families & *mark) != 0; });
     }
-    // The empty code would be found everywhere by a plain search; it selects nothing.
-    return !familyCode.empty() && formulaCode.find(familyCode) != std::string_view::npos;
+    return familyCodeIsSearched(familyCode) &&
+           formulaCode.find(familyCode) != std::string_view::npos;
 }
 
 } // namespace velinor

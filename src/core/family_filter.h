@@ -9,4 +9,8 @@ namespace velinor {
 // any other code, the empty one included, must stand in the FormulaCode as it is.
 bool familyFilterPasses(std::string_view familyCode, std::string_view formulaCode);
 
+// Whether family `familyCode` takes the molecules whose FormulaCode holds it: false for
+// the reserved codes and for the empty one.
+bool familyCodeIsSearched(std::string_view familyCode);
+
 } // namespace velinor

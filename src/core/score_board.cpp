@@ -56,7 +56,8 @@ void ScoreBoard::record(int row, std::string_view typedName, int seriesTime) {
 
 void ScoreBoard::save(BestTimesTable& table, const std::filesystem::path& folder) const {
     recordBestTime(table, m_recordRow, cell(ScoreColumn::Holder, m_recordRow), m_recordTime);
-    saveBestTimes(folder, table);
+    // The table comes back with the records other drills saved meanwhile.
+    table = saveBestTimes(folder, table);
 }
 
 } // namespace velinor

@@ -1,9 +1,6 @@
 #include "core/text_lines.h"
 
-#include "core/velinor_error.h"
-
-#include <fstream>
-#include <iterator>
+#include "core/file_read.h"
 
 namespace velinor {
 
@@ -34,19 +31,7 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 }
 
 std::string readFileBytes(const std::filesystem::path& path, const std::string& displayName) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        throw cannotOpenFile(displayName);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw cannotOpenFile(displayName);
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw cannotOpenFile(displayName);
-    }
-    return bytes;
+    return readRegularFile(path, displayName);
 }
 
 std::vector<std::string> readLines(const std::filesystem::path& path,

@@ -16,14 +16,21 @@ namespace velinor::tool {
 
 namespace {
 
-// The lines of one file of the bank, read the way the drill reads them; a file that
-// cannot be opened is reported with the drill's own message.
+// The lines of one file of the bank, read the way the drill reads them, after its
+// encoding faults are printed; a file that cannot be opened is reported with the
+// drill's own message.
 std::optional<std::vector<std::string>> readBankFile(const std::filesystem::path& folder,
-                                                     const char* fileName) {
+                                                     const char* fileName, bool& faulty) {
     try {
-        return readLines(folder / fileName, fileName);
+        const std::string bytes = readFileBytes(folder / fileName, fileName);
+        for (const auto& finding : checkEncoding(fileName, bytes)) {
+            std::cout << windows1252ToUtf8(formatFinding(finding)) << '\n';
+            faulty = true;
+        }
+        return splitLines(bytes);
     } catch (const VelinorError& error) {
         std::cout << windows1252ToUtf8(error.what()) << '\n';
+        faulty = true;
         return std::nullopt;
     }
 }
@@ -47,10 +54,10 @@ int runCheck(const Arguments& args) {
         return kUsageError;
     }
     const std::filesystem::path folder = args.empty() ? "." : args[0];
-    const auto familyLines = readBankFile(folder, kFamilyFileName);
-    const auto formulaLines = readBankFile(folder, kFormulaFileName);
-    const auto scoreLines = readBankFile(folder, kScoreFileName);
-    bool faulty = !familyLines || !formulaLines || !scoreLines;
+    bool faulty = false;
+    const auto familyLines = readBankFile(folder, kFamilyFileName, faulty);
+    const auto formulaLines = readBankFile(folder, kFormulaFileName, faulty);
+    const auto scoreLines = readBankFile(folder, kScoreFileName, faulty);
 
     std::vector<FamilyPoolSize> pools;
     if (formulaLines) {

@@ -31,5 +31,12 @@ TEST(MoleculeIo, UnreadableSmilesIsAnErrorNotACrash) {
     }
 }
 
+TEST(MoleculeIo, AromaticAtomBeyondItsValenceIsAnError) {
+    // The ring oxygen written aromatic also carries a CH2OH: three bonds on a neutral O.
+    auto read = readSmiles("CCCCC2CCCBOCo2CO");
+    ASSERT_TRUE(std::holds_alternative<SmilesError>(read));
+    EXPECT_FALSE(std::get<SmilesError>(read).reason.empty());
+}
+
 } // namespace
 } // namespace velinor::chem

@@ -1,0 +1,274 @@
+#include "core/atomic_file.h"
+
+#include "core/velinor_error.h"
+
+#include <atomic>
+#include <cstdint>
+#include <random>
+
+#if defined(_WIN32)
+#include <fstream>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace velinor {
+
+namespace {
+
+std::string uniqueSuffix() {
+    static std::atomic<unsigned> counter{0};
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::uint64_t value = generator() ^ (static_cast<std::uint64_t>(++counter) << 40);
+    std::string out;
+    for (int i = 0; i < 10; ++i) {
+        out += kDigits[value % 36];
+        value /= 36;
+    }
+    return out;
+}
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
+    return path.parent_path() / ("." + path.filename().string() + "." + uniqueSuffix() + ".tmp");
+}
+
+} // namespace
+
+#if defined(_WIN32)
+
+std::filesystem::path resolveSaveTarget(const std::filesystem::path& target,
+                                        const std::string& displayName) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(target, ec);
+    if (std::filesystem::is_symlink(status) ||
+        (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))) {
+        throw cannotCreateFile(displayName);
+    }
+    return target;
+}
+
+void requireReplaceable(const std::filesystem::path& path, const std::string& displayName) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) &&
+        (status.permissions() & std::filesystem::perms::owner_write) ==
+            std::filesystem::perms::none) {
+        throw cannotCreateFile(displayName);
+    }
+}
+
+void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         const std::string& displayName) {
+    const auto temporary = temporaryBeside(path);
+    std::error_code ec;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temporary, ec);
+            throw cannotCreateFile(displayName);
+        }
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        throw cannotCreateFile(displayName);
+    }
+}
+
+#else
+
+namespace {
+
+constexpr int kMaxLinkHops = 8;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    // The close of a written file reports late write errors (NFS): it must be checked.
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    void reset() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    int m_fd;
+};
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+bool linkIsTrusted(const std::filesystem::path& link, const struct stat& linkInfo) {
+    if (linkInfo.st_uid == ::geteuid()) {
+        return true;
+    }
+    struct stat folderInfo {};
+    return ::stat(folderOf(link).c_str(), &folderInfo) == 0 && folderInfo.st_uid == linkInfo.st_uid;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// macOS's fsync leaves the data in the drive's cache; only F_FULLFSYNC reaches the disk.
+int syncFile(int fd) {
+#if defined(__APPLE__)
+    if (::fcntl(fd, F_FULLFSYNC) == 0) {
+        return 0;
+    }
+#endif
+    return ::fsync(fd);
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    // Some file systems refuse to sync a folder; the rename is done all the same.
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) {
+        ::fsync(fd.get());
+    }
+}
+
+} // namespace
+
+std::filesystem::path resolveSaveTarget(const std::filesystem::path& target,
+                                        const std::string& displayName) {
+    std::filesystem::path current = target;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            // A missing file is created, unless a link promised it elsewhere.
+            if (errno == ENOENT && hop == 0) {
+                return current;
+            }
+            throw cannotCreateFile(displayName);
+        }
+        if (S_ISREG(info.st_mode)) {
+            return current;
+        }
+        if (!S_ISLNK(info.st_mode) || !linkIsTrusted(current, info)) {
+            throw cannotCreateFile(displayName);
+        }
+        std::error_code ec;
+        const auto destination = std::filesystem::read_symlink(current, ec);
+        if (ec) {
+            throw cannotCreateFile(displayName);
+        }
+        current = destination.is_absolute() ? destination : folderOf(current) / destination;
+    }
+    throw cannotCreateFile(displayName);
+}
+
+void requireReplaceable(const std::filesystem::path& path, const std::string& displayName) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return;
+        }
+        throw cannotCreateFile(displayName);
+    }
+    if (!S_ISREG(info.st_mode) || info.st_nlink > 1 ||
+        (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0) {
+        throw cannotCreateFile(displayName);
+    }
+}
+
+void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         const std::string& displayName) {
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    std::filesystem::path temporary;
+    int fd = -1;
+    // A name left by a killed save, or planted, is simply passed by: the next try
+    // draws another name.
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryBeside(path);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    exists ? S_IRUSR | S_IWUSR : 0666);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd < 0) {
+        throw cannotCreateFile(displayName);
+    }
+    Descriptor file(fd);
+    auto fail = [&]() -> void {
+        file.close();
+        ::unlink(temporary.c_str());
+        throw cannotCreateFile(displayName);
+    };
+    if (exists) {
+        // Only the super-user can give the file back its owner; the group is kept when the
+        // saver belongs to it, so the rest of the class may still write.
+        if (::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int ignored =
+                ::fchown(file.get(), static_cast<uid_t>(-1), old.st_gid);
+        }
+        if (::fchmod(file.get(), old.st_mode & 07777 & ~(S_ISUID | S_ISGID)) != 0) {
+            fail();
+        }
+    }
+    if (!writeAll(file.get(), bytes) || syncFile(file.get()) != 0 || !file.close()) {
+        fail();
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        throw cannotCreateFile(displayName);
+    }
+    syncFolder(folderOf(path));
+}
+
+#endif
+
+void removeStrayTemporaries(const std::filesystem::path& path, std::chrono::seconds olderThan) {
+    const std::string prefix = "." + path.filename().string() + ".";
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code entryError;
+        if (it->path().filename().string().starts_with(prefix) &&
+            it->symlink_status(entryError).type() == std::filesystem::file_type::regular &&
+            now - it->last_write_time(entryError) > olderThan && !entryError) {
+            std::filesystem::remove(it->path(), entryError);
+        }
+    }
+}
+
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         const std::string& displayName) {
+    const auto path = resolveSaveTarget(target, displayName);
+    requireReplaceable(path, displayName);
+    replaceFileContents(path, bytes, displayName);
+}
+
+} // namespace velinor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace velinor {
+
+// The file a save of `target` really replaces. A symlink is followed only when the
+// caller or the owner of the folder holding the link made it, the rule Linux applies
+// in shared sticky folders: in a class folder anyone may plant a link, and following
+// a pupil's link would let one pupil's drill overwrite another pupil's files. Throws
+// cannotCreateFile(displayName) for a link that is not trusted or leads nowhere, and
+// for anything that is not a regular file.
+std::filesystem::path resolveSaveTarget(const std::filesystem::path& target,
+                                        const std::string& displayName);
+
+// Throws cannotCreateFile(displayName) unless the caller may replace the regular file
+// `path` (resolved already): it must be writable by the caller, carry at least one
+// write bit (a table made read-only stays so, even for an administrator) and have one
+// name only, since replacing a file with several names would silently detach the others.
+// A missing file may be created.
+void requireReplaceable(const std::filesystem::path& path, const std::string& displayName);
+
+// Replaces the regular file `path` (resolved already) with `bytes` in one step: a
+// temporary file of a unique name is created beside it, never through a symlink, is
+// written and flushed to the disk, then renamed over `path`, and the folder is flushed
+// so that the new name survives a power cut. The file keeps its permission bits. On any
+// failure the old file is left byte for byte and cannotCreateFile(displayName) is thrown.
+void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         const std::string& displayName);
+
+// Removes what killed saves of `path` left beside it: regular files named after it
+// with a leading "." (temporaries and lock drafts) untouched for `olderThan`. A stray
+// name never blocks a save; this only keeps the folder tidy.
+void removeStrayTemporaries(const std::filesystem::path& path, std::chrono::seconds olderThan);
+
+// resolveSaveTarget, requireReplaceable and replaceFileContents in turn.
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         const std::string& displayName);
+
+} // namespace velinor

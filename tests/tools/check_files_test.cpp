@@ -1,0 +1,85 @@
+#include "bank_folder.h"
+#include "tool_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace velinor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPools = "famille 1 \"alcanes\" (V) : 1 mol\xC3\xA9"
+                               "cule\n"
+                               "famille 2 \"alcools\" (o) : 1 mol\xC3\xA9"
+                               "cule\n"
+                               "2 mol\xC3\xA9"
+                               "cules dans formule.txt\n";
+
+struct FileCase {
+    const char* name;
+    std::function<void(const BankFolder&)> spoil;
+    std::string expected;
+};
+
+class CheckFiles : public ::testing::TestWithParam<FileCase> {};
+
+// The tool never aborts, hangs or reads without end: every fault is a line of its
+// report and the status says the bank is faulty.
+TEST_P(CheckFiles, ReportsTheFaultAndEndsWithStatusOne) {
+    const BankFolder folder;
+    writeCleanBank(folder);
+    GetParam().spoil(folder);
+    const auto result = runTool("check " + folder.quoted());
+    EXPECT_EQ(result.out, GetParam().expected);
+    EXPECT_EQ(result.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CheckFiles,
+    ::testing::Values(
+        FileCase{"Utf8Bank",
+                 [](const BankFolder& folder) {
+                     folder.write(
+                         "formule.txt",
+                         "nom!code\r\npropane!CH3_CH2_CH3V\r\n\xC3\xA9thanol!CH3_CH2_o\r\n");
+                 },
+                 "formule.txt:3: texte en UTF-8 : le fichier doit \xC3\xAAtre en Windows-1252, "
+                 "sinon les lettres accentu\xC3\xA9"
+                 "es sont mal lues\n" +
+                     std::string(kPools)},
+        FileCase{"NulByteInFamilies",
+                 [](const BankFolder& folder) {
+                     folder.write("famille.txt", std::string("alcanes/V\r\nalcools/o\0\r\n", 22));
+                 },
+                 "famille.txt:2: octet NUL : la suite du fichier est ignor\xC3\xA9"
+                 "e\n" +
+                     std::string(kPools)},
+        FileCase{"FifoInPlaceOfFamilies",
+                 [](const BankFolder& folder) {
+                     fs::remove(folder.path() / "famille.txt");
+                     mkfifo((folder.path() / "famille.txt").c_str(), 0600);
+                 },
+                 "Ne peut ouvrir le fichier famille.txt\n2 mol\xC3\xA9"
+                 "cules dans formule.txt\n"},
+        FileCase{"SymlinkToAnEndlessDevice",
+                 [](const BankFolder& folder) {
+                     fs::remove(folder.path() / "formule.txt");
+                     fs::create_symlink("/dev/zero", folder.path() / "formule.txt");
+                 },
+                 "Ne peut ouvrir le fichier formule.txt\n"},
+        FileCase{"ReadErrorAfterTheOpen",
+                 [](const BankFolder& folder) {
+                     fs::remove(folder.path() / "famille.txt");
+                     fs::create_symlink("/proc/self/attr/exec", folder.path() / "famille.txt");
+                 },
+                 "Ne peut ouvrir le fichier famille.txt\n2 mol\xC3\xA9"
+                 "cules dans formule.txt\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace velinor::testing
