@@ -28,7 +28,9 @@ start_from_menu() {
 # Runs a command line in `folder` with a clean environment and HOME=`home`.
 start_in() {
     local home=$1 folder=$2 command=$3
+    # The sanitizer build keeps its sanitizers' settings.
     errors=$(cd "$folder" && env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" \
+        ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         QT_QPA_PLATFORM=offscreen VELINOR_CHECK_START=1 sh -c "$command" 2>&1 >/dev/null)
     status=$?
 }
