@@ -13,11 +13,11 @@ RUN_DIR ?= run
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
 	libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation \
 	fontconfig xvfb xauth librdkit-dev libboost-dev ccache \
-	clang-14 libclang-rt-14-dev
+	clang-14 libclang-rt-14-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test test-sanitize bench run format clean fuzz-build fuzz fuzz-ci \
+.PHONY: all deps configure build test test-sanitize bench run package format clean fuzz-build fuzz fuzz-ci \
 	crash
 
 all: build
@@ -96,6 +96,11 @@ run: build
 	  [ -e $(RUN_DIR)/$$f ] || cp data/$$f $(RUN_DIR)/$$f; \
 	done
 	cd $(RUN_DIR) && ../$(BUILD)/src/app/velinor
+
+# The Debian packages velinor and velinor-tools, in $(BUILD)/packages.
+package: build
+	cd $(BUILD) && cpack
+	@ls $(BUILD)/packages/*.deb
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,0 +1,101 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+
+namespace velinor {
+
+namespace {
+
+constexpr const char* kUsage = "Usage : velinor [DOSSIER | --user-folder]\n";
+
+ParsedCommandLine answering(StartRequest::Action action) {
+    StartRequest request;
+    request.action = action;
+    return {request, {}};
+}
+
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+} // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            return answering(StartRequest::Action::Help);
+        }
+        if (argument == "--version") {
+            return answering(StartRequest::Action::Version);
+        }
+    }
+    StartRequest request;
+    bool folderChosen = false;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
+        if (isOption && argument != kUserFolderOption) {
+            return {std::nullopt, "option inconnue « " + argument + " »"};
+        }
+        if (!isOption && argument.empty()) {
+            return {std::nullopt, "nom de dossier vide"};
+        }
+        if (folderChosen) {
+            return {std::nullopt, "un seul dossier à la fois"};
+        }
+        folderChosen = true;
+        if (isOption) {
+            request.folder = StartRequest::Folder::User;
+        } else {
+            request.folder = StartRequest::Folder::Given;
+            request.given = argument;
+        }
+    }
+    return {request, {}};
+}
+
+std::string helpText() {
+    return std::string(kUsage) +
+           "Exercices de nomenclature organique : nommer les molécules dessinées.\n"
+           "\n"
+           "Le programme lit famille.txt, formule.txt et score.txt dans le dossier où il\n"
+           "joue, et réécrit score.txt après chaque record.\n"
+           "\n"
+           "  (sans argument)  joue dans le dossier de travail\n"
+           "  DOSSIER          joue dans DOSSIER (le dossier d'une classe, par exemple)\n"
+           "  --user-folder    joue dans le dossier personnel de l'utilisateur,\n"
+           "                   $XDG_DATA_HOME/velinor (~/.local/share/velinor par défaut),\n"
+           "                   rempli au premier lancement avec les fichiers livrés\n"
+           "  -h, --help       affiche cette aide\n"
+           "  --version        affiche la version\n";
+}
+
+std::string versionText() {
+    return std::string("velinor ") + VELINOR_VERSION + "\n";
+}
+
+std::optional<int> answerInformationRequest(int argc, char** argv) {
+    const ParsedCommandLine parsed = parseCommandLine(argumentsOf(argc, argv));
+    if (!parsed.request || parsed.request->action == StartRequest::Action::Play) {
+        return std::nullopt;
+    }
+    const std::string text =
+        parsed.request->action == StartRequest::Action::Help ? helpText() : versionText();
+    std::fputs(text.c_str(), stdout);
+    return 0;
+}
+
+PlayRequest playRequest(int argc, char** argv) {
+    ParsedCommandLine parsed = parseCommandLine(argumentsOf(argc, argv));
+    if (!parsed.request) {
+        std::fprintf(stderr, "velinor : %s\n%s", parsed.error.c_str(), kUsage);
+        return {std::nullopt, 2};
+    }
+    return {std::move(parsed.request), 0};
+}
+
+} // namespace velinor

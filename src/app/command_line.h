@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velinor {
+
+// What the command line asks of the drill.
+struct StartRequest {
+    enum class Action { Play, Help, Version };
+    // Where the drill plays: its working folder, a folder named on the command line, or
+    // the user's own folder seeded with the shipped files.
+    enum class Folder { Working, Given, User };
+
+    Action action = Action::Play;
+    Folder folder = Folder::Working;
+    std::filesystem::path given;
+};
+
+// The request, or the French message (UTF-8) that says what is wrong with the arguments.
+struct ParsedCommandLine {
+    std::optional<StartRequest> request;
+    std::string error;
+};
+
+// The arguments after the program's name. --help and --version win over anything else.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The option that selects the user's own folder, as the desktop entry passes it.
+inline constexpr const char* kUserFolderOption = "--user-folder";
+
+std::string helpText();
+std::string versionText();
+
+// Prints the help or the version on standard output when the arguments ask for one and
+// returns the exit status; otherwise nothing. Needs no display.
+std::optional<int> answerInformationRequest(int argc, char** argv);
+
+// Parses what the GUI library left of the arguments; a bad argument is reported on
+// standard error with the usage, and `status` is then the exit status.
+struct PlayRequest {
+    std::optional<StartRequest> request;
+    int status = 0;
+};
+PlayRequest playRequest(int argc, char** argv);
+
+} // namespace velinor

@@ -1,0 +1,143 @@
+#!/bin/bash
+# Checks the installed tree as a technician and a pupil meet it. Usage:
+#   install_check.sh CHECK PREFIX SOURCE_DIR APP_ID
+# CHECK is one of the functions below; PREFIX holds the tree `cmake --install` laid out.
+set -u
+check=$1 prefix=$2 source_dir=$3 app_id=$4
+desktop="$prefix/share/applications/$app_id.desktop"
+shipped="$prefix/share/velinor"
+scratch=$(mktemp -d)
+trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the installed drill as the desktop entry says (its Exec line, from the home
+# folder, with only the installed bin on the PATH), in a home of our own. Sets `status`
+# and `errors`.
+start_from_menu() {
+    local home=$1
+    local exec_line
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    [ -n "$exec_line" ] || fail "no Exec line in $desktop"
+    start_in "$home" "$home" "$exec_line"
+}
+
+# Runs a command line in `folder` with a clean environment and HOME=`home`.
+start_in() {
+    local home=$1 folder=$2 command=$3
+    # The sanitizer build keeps its sanitizers' settings.
+    errors=$(cd "$folder" && env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" \
+        ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+        QT_QPA_PLATFORM=offscreen VELINOR_CHECK_START=1 sh -c "$command" 2>&1 >/dev/null)
+    status=$?
+}
+
+layout() {
+    local expected=(
+        bin/velinor bin/velinor-tool
+        share/velinor/famille.txt share/velinor/formule.txt share/velinor/score.txt
+        "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
+        "share/icons/hicolor/scalable/apps/$app_id.svg"
+        share/man/man1/velinor.1 share/man/man1/velinor-tool.1)
+    for file in "${expected[@]}"; do
+        [ -f "$prefix/$file" ] || fail "$file is not installed"
+    done
+    for name in famille.txt formule.txt score.txt; do
+        cmp -s "$source_dir/data/$name" "$shipped/$name" || fail "$name differs from data/"
+    done
+    for size in 16 22 24 32 48 64 128 256; do
+        local png="$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png"
+        [ -f "$png" ] || fail "no $size px icon"
+        # The width and height are the big-endian words at bytes 16 and 20 of a PNG.
+        local dims
+        dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+        [ "$dims" = "${size}x$size" ] || fail "$png is $dims"
+    done
+}
+
+desktop_entry_valid() {
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+    grep -qx 'GenericName=Exercices de nomenclature organique' "$desktop" || fail "GenericName"
+    grep -qx 'Categories=Education;Science;Chemistry;' "$desktop" || fail "Categories"
+    grep -qx "Icon=$app_id" "$desktop" || fail "Icon"
+}
+
+metainfo_valid() {
+    appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+        fail "appstreamcli validate"
+}
+
+manual_pages_clean() {
+    for page in velinor velinor-tool; do
+        local warnings
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
+            "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "$page.1: $warnings"
+    done
+}
+
+drill_links_no_chemistry() {
+    local needed
+    needed=$(readelf -d "$prefix/bin/velinor" | grep NEEDED)
+    echo "$needed" | grep -q 'libQt6Widgets' || fail "the drill does not link Qt Widgets"
+    if echo "$needed" | grep -Eiq 'rdkit|boost'; then
+        fail "the drill links the chemistry library: $needed"
+    fi
+}
+
+first_start_seeds_the_user_folder() {
+    local home="$scratch/home"
+    mkdir -p "$home"
+    start_from_menu "$home"
+    [ "$status" = 0 ] || fail "start from the menu gave $status: $errors"
+    local folder="$home/.local/share/velinor"
+    for name in famille.txt formule.txt score.txt; do
+        cmp -s "$shipped/$name" "$folder/$name" || fail "$folder/$name is not the shipped file"
+    done
+    [ -z "$(find "$folder" -name '*.tmp')" ] || fail "a temporary file was left in $folder"
+    # A record kept in the user's folder survives the next start.
+    printf 'Zo\xe9\r\n' >"$folder/score.txt"
+    start_from_menu "$home"
+    [ "$status" = 0 ] || fail "second start gave $status: $errors"
+    [ "$(od -An -tx1 "$folder/score.txt" | tr -d ' \n')" = "5a6fe90d0a" ] ||
+        fail "the user's score.txt was overwritten"
+    cmp -s "$source_dir/data/score.txt" "$shipped/score.txt" || fail "the installed score.txt changed"
+}
+
+unusable_user_folder_is_reported() {
+    local home="$scratch/home"
+    mkdir -p "$home"
+    # A file stands where the data home should be a folder.
+    touch "$home/.local"
+    start_from_menu "$home"
+    [ "$status" = 1 ] || fail "expected an error box, status $status: $errors"
+    echo "$errors" | grep -q "Ne peut créer le dossier $home/.local/share/velinor" ||
+        fail "no French message for the folder: $errors"
+    echo "$errors" | grep -q "Ne peut ouvrir le fichier famille.txt" ||
+        fail "the drill did not start as when its files are missing: $errors"
+}
+
+class_folder_is_played_in() {
+    local class="$scratch/classe de 1re S"
+    mkdir -p "$class" "$scratch/home"
+    cp "$shipped"/*.txt "$class"
+    start_in "$scratch/home" "$scratch" "velinor '$class'"
+    [ "$status" = 0 ] || fail "velinor DOSSIER gave $status: $errors"
+    start_in "$scratch/home" "$scratch" "velinor '$scratch/absent'"
+    [ "$status" = 1 ] || fail "a missing folder gave $status: $errors"
+    echo "$errors" | grep -q "Ne peut ouvrir le dossier $scratch/absent (introuvable)" ||
+        fail "no French message for the missing folder: $errors"
+}
+
+information_on_standard_output() {
+    local out
+    out=$(env -i PATH="$prefix/bin" velinor --version) || fail "--version failed"
+    [[ "$out" == "velinor "* ]] || fail "--version printed: $out"
+    out=$(env -i PATH="$prefix/bin" velinor --help) || fail "--help failed"
+    [[ "$out" == *"--user-folder"* ]] || fail "--help printed: $out"
+}
+
+"$check"
