@@ -1,16 +1,9 @@
 #include "core/question_bank.h"
 
 #include "core/text_lines.h"
+#include "core/velinor_error.h"
 
 namespace velinor {
-
-FormulaLine splitFormulaLine(std::string_view line) {
-    const auto bang = line.find('!');
-    if (bang == std::string_view::npos) {
-        return {std::string(), std::string(line)};
-    }
-    return {std::string(line.substr(0, bang)), std::string(line.substr(bang + 1))};
-}
 
 bool splitFamilyLine(std::string_view line, FamilyLine& out) {
     const auto slash = line.find('/');
@@ -22,10 +15,11 @@ bool splitFamilyLine(std::string_view line, FamilyLine& out) {
     return true;
 }
 
-QuestionBank makeQuestionBank(const std::vector<std::string>& familyFileLines,
-                              std::vector<std::string> formulaFileLines) {
+namespace {
+
+QuestionBank makeBank(const std::vector<std::string>& familyFileLines, FormulaLines formulaLines) {
     QuestionBank bank;
-    bank.formulaLines = std::move(formulaFileLines);
+    bank.formulaLines = std::move(formulaLines);
     FamilyLine family;
     for (const auto& line : familyFileLines) {
         if (splitFamilyLine(line, family)) {
@@ -36,10 +30,20 @@ QuestionBank makeQuestionBank(const std::vector<std::string>& familyFileLines,
     return bank;
 }
 
+} // namespace
+
+QuestionBank makeQuestionBank(const std::vector<std::string>& familyFileLines,
+                              const std::vector<std::string>& formulaFileLines) {
+    return makeBank(familyFileLines, FormulaLines(formulaFileLines));
+}
+
 QuestionBank loadQuestionBank(const std::filesystem::path& folder) {
-    auto familyLines = readLines(folder / kFamilyFileName, kFamilyFileName);
-    auto formulaLines = readLines(folder / kFormulaFileName, kFormulaFileName);
-    return makeQuestionBank(familyLines, std::move(formulaLines));
+    const auto familyLines = readLines(folder / kFamilyFileName, kFamilyFileName);
+    auto formulaBytes = readFileBytes(folder / kFormulaFileName, kFormulaFileName);
+    if (formulaBytes.size() > FormulaLines::kMaxBytes) {
+        throw cannotOpenFile(kFormulaFileName);
+    }
+    return makeBank(familyLines, FormulaLines::fromFileBytes(std::move(formulaBytes)));
 }
 
 } // namespace velinor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/formula_lines.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,15 +16,8 @@ inline constexpr const char* kFormulaFileName = "formule.txt";
 struct QuestionBank {
     std::vector<std::string> familyLabels; // the entries of the family list, in file order
     std::vector<std::string> familyCodes;  // the FamilyCode of each family, same order
-    std::vector<std::string> formulaLines; // every line of formule.txt, the first included
+    FormulaLines formulaLines;             // every line of formule.txt, the first included
 };
-
-// A line of formule.txt split at its first "!": a line without "!" is all code.
-struct FormulaLine {
-    std::string name;
-    std::string code;
-};
-FormulaLine splitFormulaLine(std::string_view line);
 
 // A line of famille.txt split at its first "/"; false when it holds no "/".
 struct FamilyLine {
@@ -33,7 +28,7 @@ bool splitFamilyLine(std::string_view line, FamilyLine& out);
 
 // Builds the bank from the lines of the two files.
 QuestionBank makeQuestionBank(const std::vector<std::string>& familyFileLines,
-                              std::vector<std::string> formulaFileLines);
+                              const std::vector<std::string>& formulaFileLines);
 
 // Reads famille.txt then formule.txt from `folder`; throws cannotOpenFile with the
 // bare file name when one of them cannot be opened.

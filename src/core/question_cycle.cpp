@@ -19,8 +19,7 @@ RandomPosition timeSeededRandomPosition() {
 
 QuestionCycle::QuestionCycle(FormulaRenderer& renderer, DrawingSurface& picture,
                              DrillDisplay& display, RandomPosition random)
-    : m_renderer(renderer), m_picture(picture), m_display(display),
-      m_random(std::move(random)) {}
+    : m_renderer(renderer), m_picture(picture), m_display(display), m_random(std::move(random)) {}
 
 std::string QuestionCycle::scoreText() const {
     return std::to_string(m_rightCount) + " bonnes r\xE9ponses sur " +
@@ -64,7 +63,8 @@ void QuestionCycle::nextQuestion() {
 }
 
 void QuestionCycle::showQuestion(std::size_t position) {
-    m_current = {m_pool.name(position), m_pool.code(position), position};
+    const FormulaLine question = m_pool.at(position);
+    m_current = {std::string(question.name), std::string(question.code), position};
     m_questionShown = true;
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
 }
@@ -108,10 +108,11 @@ void QuestionCycle::browseStep() {
     }
     m_answerState = 0;
     m_display.revealPrompt();
-    m_display.showPrompt(m_pool.name(0));
+    const FormulaLine first = m_pool.at(0);
+    CurrentQuestion question{std::string(first.name), std::string(first.code), 0};
+    m_display.showPrompt(question.name);
     // Taken out before drawing, so that a drawing that fails half-way still leaves the
     // pool and the question on screen in step.
-    CurrentQuestion question{m_pool.name(0), m_pool.code(0), 0};
     m_pool.removeAt(0);
     m_currentInPool = false;
     m_current = question;

@@ -3,34 +3,34 @@
 #include "core/family_filter.h"
 #include "core/question_bank.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace velinor {
 
-void QuestionPool::clear() {
-    m_names.clear();
-    m_codes.clear();
-}
-
-void QuestionPool::append(std::string name, std::string code) {
-    m_names.push_back(std::move(name));
-    m_codes.push_back(std::move(code));
+FormulaLine QuestionPool::at(std::size_t position) const {
+    if (position >= m_lines.size()) {
+        throw std::out_of_range("QuestionPool: no question " + std::to_string(position));
+    }
+    return m_bank->at(m_lines[position]);
 }
 
 bool QuestionPool::removeAt(std::size_t position) {
-    if (position >= m_names.size()) {
+    if (position >= m_lines.size()) {
         return false;
     }
-    m_names.erase(m_names.begin() + static_cast<std::ptrdiff_t>(position));
-    m_codes.erase(m_codes.begin() + static_cast<std::ptrdiff_t>(position));
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(position));
     return true;
 }
 
 void buildQuestionPool(QuestionPool& pool, const QuestionBank& bank, std::size_t familyIndex) {
-    const std::string& familyCode = bank.familyCodes.at(familyIndex);
-    pool.clear();
-    for (std::size_t i = 1; i < bank.formulaLines.size(); ++i) {
-        auto line = splitFormulaLine(bank.formulaLines[i]);
-        if (familyFilterPasses(familyCode, line.code)) {
-            pool.append(std::move(line.name), std::move(line.code));
+    const FamilyFilter filter(bank.familyCodes.at(familyIndex));
+    const FormulaLines& lines = bank.formulaLines;
+    pool.m_bank = &lines;
+    pool.m_lines.clear();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (filter.passes(lines.at(i).code)) {
+            pool.m_lines.push_back(static_cast<std::uint32_t>(i));
         }
     }
 }

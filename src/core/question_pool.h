@@ -1,30 +1,37 @@
 #pragma once
 
+#include "core/formula_lines.h"
+
 #include <cstddef>
-#include <string>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace velinor {
 
 struct QuestionBank;
 
-// The questions still open in the series: names (the expected answers) and
-// FormulaCodes, two lists that always have the same length and file order.
+// The questions still open in the series, in file order: one list of the places of their
+// lines in the bank, which outlives the pool. A series is built without copying a text,
+// and an answered question leaves by moving small numbers only.
 class QuestionPool {
 public:
-    std::size_t size() const { return m_names.size(); }
-    bool empty() const { return m_names.empty(); }
-    const std::string& name(std::size_t position) const { return m_names.at(position); }
-    const std::string& code(std::size_t position) const { return m_codes.at(position); }
+    std::size_t size() const { return m_lines.size(); }
+    bool empty() const { return m_lines.empty(); }
+    // The question at `position`; throws std::out_of_range past the end.
+    FormulaLine at(std::size_t position) const;
+    std::string_view name(std::size_t position) const { return at(position).name; }
+    std::string_view code(std::size_t position) const { return at(position).code; }
 
-    void clear();
-    void append(std::string name, std::string code);
-    // Removes the entry at `position` from both lists; false when there is none.
+    // Removes the question at `position`, closing the gap; false when there is none.
     bool removeAt(std::size_t position);
 
+    friend void buildQuestionPool(QuestionPool& pool, const QuestionBank& bank,
+                                  std::size_t familyIndex);
+
 private:
-    std::vector<std::string> m_names;
-    std::vector<std::string> m_codes;
+    const FormulaLines* m_bank = nullptr;
+    std::vector<std::uint32_t> m_lines;
 };
 
 // Refills `pool` with the molecules of family `familyIndex`, in file order; the

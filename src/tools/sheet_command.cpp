@@ -268,7 +268,9 @@ int runSheet(const Arguments& args) {
     }
     std::vector<SheetEntry> entries;
     for (std::size_t i = 0; i < pool.size(); ++i) {
-        entries.push_back({fromWindows1252(pool.name(i)), pool.code(i)});
+        const FormulaLine question = pool.at(i);
+        entries.push_back(
+            {fromWindows1252(std::string(question.name)), std::string(question.code)});
     }
     const Worksheet sheet(label, std::move(entries));
     const QString path = QString::fromStdString(request.output);

@@ -95,7 +95,7 @@ int writeSdFile(const std::filesystem::path& folder, const std::filesystem::path
         writer.setProps({"FormulaCode"});
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const FormulaLine line = splitFormulaLine(lines[i]);
-            chem::CodeStructure structure = chem::readCodeStructure(line.code);
+            chem::CodeStructure structure = chem::readCodeStructure(std::string(line.code));
             if (!structure.mol) {
                 std::cerr << kFormulaFileName << ':' << i + 1 << ": " << errorsOf(structure)
                           << '\n';

@@ -305,7 +305,8 @@ std::vector<ShippedMolecule> shippedMolecules() {
     std::vector<ShippedMolecule> molecules;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const FormulaLine line = splitFormulaLine(lines[i]);
-        molecules.push_back({static_cast<int>(i + 1), windows1252ToUtf8(line.name), line.code});
+        molecules.push_back(
+            {static_cast<int>(i + 1), windows1252ToUtf8(line.name), std::string(line.code)});
     }
     return molecules;
 }

@@ -16,6 +16,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+Lines linesOf(const FormulaLines& formulaLines) {
+    Lines lines;
+    for (std::size_t i = 0; i < formulaLines.size(); ++i) {
+        lines.emplace_back(formulaLines.line(i));
+    }
+    return lines;
+}
+
 struct FamilyLineCase {
     const char* name;
     std::string line;
@@ -80,7 +88,7 @@ TEST(MakeQuestionBank, SkipsFamilyLinesWithoutSlashAndKeepsCodesInStep) {
         makeQuestionBank({"Alcanes/tf", "commentaire", "Alcools/tf1"}, {"premier", "a!b"});
     EXPECT_EQ(bank.familyLabels, (Lines{"Alcanes", "Alcools"}));
     EXPECT_EQ(bank.familyCodes, (Lines{"tf", "tf1"}));
-    EXPECT_EQ(bank.formulaLines, (Lines{"premier", "a!b"}));
+    EXPECT_EQ(linesOf(bank.formulaLines), (Lines{"premier", "a!b"}));
 }
 
 TEST(MakeQuestionBank, EmptyFamilyFileGivesNoFamily) {
@@ -91,7 +99,7 @@ TEST(MakeQuestionBank, EmptyFamilyFileGivesNoFamily) {
 
 TEST(MakeQuestionBank, FormulaLinesKeptUnparsedAndInOrder) {
     const Lines formulas{"titre!X", "", "b!B", "b!B", "sans point"};
-    EXPECT_EQ(makeQuestionBank({}, formulas).formulaLines, formulas);
+    EXPECT_EQ(linesOf(makeQuestionBank({}, formulas).formulaLines), formulas);
 }
 
 class QuestionBankFiles : public ::testing::Test {
@@ -119,7 +127,8 @@ TEST_F(QuestionBankFiles, LoadsBothFilesByteForByte) {
     const auto bank = loadQuestionBank(m_folder);
     EXPECT_EQ(bank.familyLabels, (Lines{"Alcools", "\xC9thers"}));
     EXPECT_EQ(bank.familyCodes, (Lines{"tf1", "O"}));
-    EXPECT_EQ(bank.formulaLines, (Lines{"ent\xEAte", "\xE9thanol!CH3_CH2o", "m\xE9thanal!A"}));
+    EXPECT_EQ(linesOf(bank.formulaLines),
+              (Lines{"ent\xEAte", "\xE9thanol!CH3_CH2o", "m\xE9thanal!A"}));
 }
 
 TEST_F(QuestionBankFiles, AnyLineEndGivesTheSameLines) {
@@ -127,7 +136,8 @@ TEST_F(QuestionBankFiles, AnyLineEndGivesTheSameLines) {
     for (const char* end : {"\r\n", "\n", "\r"}) {
         write("famille.txt", std::string("F/tf") + end);
         write("formule.txt", std::string("t") + end + "a!A" + end + "b!B" + end);
-        EXPECT_EQ(loadQuestionBank(m_folder).formulaLines, expected) << "line end " << end[0];
+        EXPECT_EQ(linesOf(loadQuestionBank(m_folder).formulaLines), expected)
+            << "line end " << end[0];
     }
 }
 

@@ -83,7 +83,7 @@ protected:
     std::vector<std::string> poolNames() const {
         std::vector<std::string> names;
         for (std::size_t i = 0; i < m_cycle.pool().size(); ++i) {
-            names.push_back(m_cycle.pool().name(i));
+            names.emplace_back(m_cycle.pool().name(i));
         }
         return names;
     }

@@ -37,9 +37,10 @@ struct PoolCase {
 class PoolBuilding : public ::testing::TestWithParam<PoolCase> {};
 
 TEST_P(PoolBuilding, KeepsTheFamilysMoleculesInFileOrder) {
+    const auto bank = sampleBank();
     QuestionPool pool;
-    pool.append("reste", "d'avant");
-    buildQuestionPool(pool, sampleBank(), GetParam().family);
+    buildQuestionPool(pool, bank, 0);
+    buildQuestionPool(pool, bank, GetParam().family);
     EXPECT_EQ(entriesOf(pool), GetParam().entries);
 }
 
@@ -71,11 +72,10 @@ TEST(QuestionPool, OneLineFileGivesNoQuestion) {
     EXPECT_TRUE(pool.empty());
 }
 
-TEST(QuestionPool, RemovalClosesTheGapInBothLists) {
+TEST(QuestionPool, RemovalClosesTheGap) {
+    const auto bank = makeQuestionBank({"Tout/tf"}, {"t", "a!A", "b!B", "c!C"});
     QuestionPool pool;
-    pool.append("a", "A");
-    pool.append("b", "B");
-    pool.append("c", "C");
+    buildQuestionPool(pool, bank, 0);
     EXPECT_TRUE(pool.removeAt(1));
     EXPECT_EQ(entriesOf(pool), (Entries{{"a", "A"}, {"c", "C"}}));
     EXPECT_TRUE(pool.removeAt(1));
@@ -84,9 +84,10 @@ TEST(QuestionPool, RemovalClosesTheGapInBothLists) {
 }
 
 TEST(QuestionPool, RemovalOutsideThePoolChangesNothing) {
+    const auto bank = makeQuestionBank({"Tout/tf"}, {"t", "a!A"});
     QuestionPool pool;
     EXPECT_FALSE(pool.removeAt(0));
-    pool.append("a", "A");
+    buildQuestionPool(pool, bank, 0);
     EXPECT_FALSE(pool.removeAt(1));
     EXPECT_EQ(entriesOf(pool), (Entries{{"a", "A"}}));
 }
