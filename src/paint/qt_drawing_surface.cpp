@@ -2,9 +2,7 @@
 
 #include "ui/text_codec.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QPainter>
 
 #include <cmath>
 
@@ -14,13 +12,6 @@ namespace {
 
 constexpr int kDotsPerInch = 96;
 constexpr double kInchesPerMetre = 39.37007874;
-
-void preparePainter(QPainter& painter, const QFont& font) {
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.setFont(font);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-}
 
 } // namespace
 
@@ -38,50 +29,89 @@ QtDrawingSurface::QtDrawingSurface(int width, int height)
     setFontSize(kFormulaFontPoints);
 }
 
+QtDrawingSurface::~QtDrawingSurface() {
+    if (m_painter.isActive()) {
+        m_painter.end();
+    }
+}
+
+const QImage& QtDrawingSurface::image() const {
+    if (m_painter.isActive()) {
+        m_painter.end();
+    }
+    return m_image;
+}
+
+QPainter& QtDrawingSurface::painter() {
+    if (!m_painter.isActive()) {
+        m_painter.begin(&m_image);
+        m_painter.setPen(QPen(Qt::black, 1));
+        m_painter.setBrush(Qt::white);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setFont(m_font);
+    }
+    return m_painter;
+}
+
+const QtDrawingSurface::MeasuredText& QtDrawingSurface::measured(const std::string& text) {
+    auto found = m_size->texts.find(text);
+    if (found == m_size->texts.end()) {
+        QString qtext = fromWindows1252(text);
+        const int width = m_size->metrics.horizontalAdvance(qtext);
+        found = m_size->texts.emplace(text, MeasuredText{std::move(qtext), width}).first;
+    }
+    return found->second;
+}
+
 void QtDrawingSurface::textOut(int x, int y, const std::string& text) {
-    const QString qtext = fromWindows1252(text);
-    const QFontMetrics metrics(m_font, &m_image);
-    QPainter painter(&m_image);
-    preparePainter(painter, m_font);
+    const MeasuredText& cell = measured(text);
+    QPainter& p = painter();
     // The text is opaque: its whole cell hides what was drawn under it.
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), lineHeight()), Qt::white);
-    painter.drawText(QPoint(x, y + cellAscent()), qtext);
-}
-
-// Whole pixels above the baseline and below it, rounded the way the layout of the
-// formulas expects: Arial at 19 px gives a 22 px line.
-int QtDrawingSurface::cellAscent() const {
-    return static_cast<int>(std::ceil(QFontMetricsF(m_font, &m_image).ascent()));
-}
-
-int QtDrawingSurface::lineHeight() const {
-    return cellAscent() + static_cast<int>(std::lround(QFontMetricsF(m_font, &m_image).descent()));
+    p.fillRect(QRect(x, y, cell.width, m_size->lineHeight), Qt::white);
+    p.drawText(QPoint(x, y + m_size->cellAscent), cell.text);
 }
 
 int QtDrawingSurface::textWidth(const std::string& text) {
-    return QFontMetrics(m_font, &m_image).horizontalAdvance(fromWindows1252(text));
+    return measured(text).width;
 }
 
 void QtDrawingSurface::segment(int x1, int y1, int x2, int y2) {
-    QPainter painter(&m_image);
-    preparePainter(painter, m_font);
-    painter.drawLine(x1, y1, x2, y2);
+    painter().drawLine(x1, y1, x2, y2);
 }
 
 void QtDrawingSurface::ellipse(int x1, int y1, int x2, int y2) {
-    QPainter painter(&m_image);
-    preparePainter(painter, m_font);
-    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void QtDrawingSurface::fillRect(int x1, int y1, int x2, int y2) {
-    QPainter painter(&m_image);
-    painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Qt::white);
+    painter().fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Qt::white);
 }
 
 void QtDrawingSurface::setFontSize(int points) {
     m_points = points;
     m_font.setPixelSize(pixelsForPoints(points));
+    m_size = nullptr;
+    for (auto& size : m_sizes) {
+        if (size.points == points) {
+            m_size = &size;
+        }
+    }
+    if (m_size == nullptr) {
+        // Whole pixels above the baseline and below it, rounded the way the layout of the
+        // formulas expects: Arial at 19 px gives a 22 px line.
+        const QFontMetricsF exact(m_font, &m_image);
+        const int ascent = static_cast<int>(std::ceil(exact.ascent()));
+        m_sizes.push_back({points,
+                           m_font,
+                           QFontMetrics(m_font, &m_image),
+                           ascent,
+                           ascent + static_cast<int>(std::lround(exact.descent())),
+                           {}});
+        m_size = &m_sizes.back();
+    }
+    if (m_painter.isActive()) {
+        m_painter.setFont(m_font);
+    }
 }
 
 } // namespace velinor
