@@ -12,7 +12,7 @@ RUN_DIR ?= run
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
 	libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation \
-	fontconfig xvfb xauth librdkit-dev libboost-dev ccache \
+	fontconfig xvfb xauth python3 librdkit-dev libboost-dev ccache \
 	clang-14 libclang-rt-14-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -49,7 +49,9 @@ test-sanitize:
 # The benchmarks, optimised; their results are ratios, read by a person.
 bench:
 	$(MAKE) build PRESET=bench
-	$(BUILD_DIR_bench)/bench/velinor_bench
+	$(BUILD_DIR_bench)/bench/velinor_bench \
+	  --benchmark_out=$(BUILD_DIR_bench)/bench.json --benchmark_out_format=json
+	python3 bench/summary.py $(BUILD_DIR_bench)/bench.json
 
 # libFuzzer targets under AddressSanitizer and UndefinedBehaviorSanitizer, built with
 # clang. `make fuzz` runs each for FUZZ_SECONDS, new inputs going to the build folder;
@@ -87,6 +89,13 @@ fuzz-ci: fuzz-build
 # Drills killed with SIGKILL in the middle of saving score.txt, a thousand times.
 crash: build
 	$(BUILD)/tests/score_crash --kills 1000
+
+# Release build of its own; every case, then the figures against their targets.
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELINOR_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target velinor_bench
+	build-bench/bench/velinor_bench --benchmark_out=build-bench/bench.json --benchmark_out_format=json
+	python3 bench/summary.py build-bench/bench.json
 
 # The drill runs in its own folder, seeded from data/ on first run, so that records
 # persist and the shipped files are never rewritten.
