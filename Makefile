@@ -90,13 +90,6 @@ fuzz-ci: fuzz-build
 crash: build
 	$(BUILD)/tests/score_crash --kills 1000
 
-# Release build of its own; every case, then the figures against their targets.
-bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELINOR_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target velinor_bench
-	build-bench/bench/velinor_bench --benchmark_out=build-bench/bench.json --benchmark_out_format=json
-	python3 bench/summary.py build-bench/bench.json
-
 # The drill runs in its own folder, seeded from data/ on first run, so that records
 # persist and the shipped files are never rewritten.
 run: build
