@@ -123,7 +123,7 @@ std::vector<ChemistryFinding> checkBankChemistry(const std::vector<std::string>&
             continue;
         }
         const std::string name = windows1252ToUtf8(formula.name);
-        const CodeStructure structure = readCodeStructure(formula.code);
+        const CodeStructure structure = readCodeStructure(std::string(formula.code));
         for (const auto& f : structure.findings) {
             findings.push_back({line, f.warning, f.message});
         }

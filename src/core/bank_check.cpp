@@ -28,7 +28,7 @@ std::string at(std::size_t position) {
 std::vector<std::size_t> poolSizes(const QuestionBank& bank) {
     std::vector<std::string> formulaCodes;
     for (std::size_t i = 1; i < bank.formulaLines.size(); ++i) {
-        formulaCodes.push_back(splitFormulaLine(bank.formulaLines[i]).code);
+        formulaCodes.emplace_back(bank.formulaLines.at(i).code);
     }
     const std::vector<std::string_view> texts(formulaCodes.begin(), formulaCodes.end());
     std::vector<std::string_view> searched;

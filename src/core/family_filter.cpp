@@ -41,6 +41,11 @@ bool FamilyFilter::passes(std::string_view formulaCode) const {
     return false;
 }
 
+bool familyCodeIsSearched(std::string_view familyCode) {
+    // The empty code would be found everywhere by a plain search; it selects nothing.
+    return !familyCode.empty() && familyCode != "tf" && !revisionFamilyMark(familyCode);
+}
+
 bool familyFilterPasses(std::string_view familyCode, std::string_view formulaCode) {
     return FamilyFilter(familyCode).passes(formulaCode);
 }

@@ -11,6 +11,10 @@ namespace velinor {
 // any other code, the empty one included, must stand in the FormulaCode as it is.
 bool familyFilterPasses(std::string_view familyCode, std::string_view formulaCode);
 
+// Whether family `familyCode` takes the molecules whose FormulaCode holds it: false for
+// the reserved codes and for the empty one.
+bool familyCodeIsSearched(std::string_view familyCode);
+
 // The same test with the FamilyCode read once, for a whole bank.
 class FamilyFilter {
 public:
