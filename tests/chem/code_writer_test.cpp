@@ -48,15 +48,15 @@ TEST(CodeWriter, EveryShippedMoleculeIsDrawnAgainAsTheSameMoleculeInItsFamily) {
     ASSERT_GT(lines.size(), 200u);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const FormulaLine line = splitFormulaLine(lines[i]);
-        SCOPED_TRACE("formule.txt:" + std::to_string(i + 1) + " " + line.code);
-        const CodeStructure shipped = readCodeStructure(line.code);
+        SCOPED_TRACE("formule.txt:" + std::to_string(i + 1) + " " + std::string(line.code));
+        const CodeStructure shipped = readCodeStructure(std::string(line.code));
         ASSERT_TRUE(shipped.mol);
         const auto written = writeCode(*shipped.mol);
         ASSERT_TRUE(std::holds_alternative<std::string>(written))
             << std::get<CannotDraw>(written).reason;
         const std::string& code = std::get<std::string>(written);
         EXPECT_EQ(structureOf(code), canonicalSmiles(*shipped.mol)) << code;
-        EXPECT_EQ(familyMarks(code), familyMarks(line.code)) << code;
+        EXPECT_EQ(familyMarks(code), familyMarks(std::string(line.code))) << code;
         EXPECT_TRUE(pictureFaults(code).empty()) << code;
     }
 }
