@@ -55,8 +55,9 @@ std::string molecules(std::size_t count) {
 bool checkNames(const std::filesystem::path& folder, const std::vector<std::string>& formulaLines) {
     std::vector<std::string> alternatives;
     if (std::filesystem::exists(folder / chem::kAlternativeNamesFileName)) {
-        const auto lines = readBankFile(folder, chem::kAlternativeNamesFileName);
-        if (!lines) {
+        bool faulty = false;
+        const auto lines = readBankFile(folder, chem::kAlternativeNamesFileName, faulty);
+        if (!lines || faulty) {
             return false;
         }
         alternatives = *lines;
