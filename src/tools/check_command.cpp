@@ -1,6 +1,7 @@
 #include "tools/tool_commands.h"
 
 #include "chem/bank_chemistry.h"
+#include "chem/bank_names.h"
 #include "core/bank_check.h"
 #include "core/best_times.h"
 #include "core/question_bank.h"
@@ -49,6 +50,28 @@ std::string molecules(std::size_t count) {
                                                 "cule");
 }
 
+// Every name against the one generated from its drawing; false when one differs. A
+// molecule the generator leaves out of its scope is reported without failing the bank.
+bool checkNames(const std::filesystem::path& folder, const std::vector<std::string>& formulaLines) {
+    std::vector<std::string> alternatives;
+    if (std::filesystem::exists(folder / chem::kAlternativeNamesFileName)) {
+        bool faulty = false;
+        const auto lines = readBankFile(folder, chem::kAlternativeNamesFileName, faulty);
+        if (!lines || faulty) {
+            return false;
+        }
+        alternatives = *lines;
+    }
+    const chem::NameCheck check = chem::checkBankNames(formulaLines, alternatives);
+    for (const auto& finding : check.errors) {
+        std::cout << formatFinding(finding) << '\n';
+    }
+    for (const auto& finding : check.unproved) {
+        std::cout << formatFinding(finding) << '\n';
+    }
+    return check.errors.empty();
+}
+
 int runCheck(const Arguments& args) {
     if (args.size() > 1 || (!args.empty() && args[0].starts_with('-'))) {
         return kUsageError;
@@ -68,6 +91,10 @@ int runCheck(const Arguments& args) {
             std::cout << chem::formatChemistryFinding(finding) << '\n';
             faulty = faulty || !finding.warning;
         }
+    }
+    if (formulaLines) {
+        const auto names = checkNames(folder, *formulaLines);
+        faulty = faulty || !names;
     }
     if (familyLines && formulaLines) {
         const QuestionBank bank = makeQuestionBank(*familyLines, *formulaLines);

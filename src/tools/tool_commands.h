@@ -34,5 +34,6 @@ extern const ToolCommand kCheckCommand;
 extern const ToolCommand kSheetCommand;
 extern const ToolCommand kStructureCommand;
 extern const ToolCommand kDrawCommand;
+extern const ToolCommand kNameCommand;
 
 } // namespace velinor::tool

@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xE9thanol!CH3_CH2_CH2_o\r\n",
                   "formule.txt:4: ligne sans \"!\"\n"
                   "formule.txt:5: nom \"\xC3\xA9thanol\" d\xC3\xA9j\xC3\xA0 en ligne 3\n"
+                  // Each name is also held to the one its drawing gives.
+                  "formule.txt:4: nom attendu \xC2\xAB m\xC3\xA9thane \xC2\xBB\n"
+                  "formule.txt:5: nom attendu \xC2\xAB propan-1-ol \xC2\xBB\n"
                   "famille 1 \"alcanes\" (V) : 2 mol\xC3\xA9"
                   "cules\n"
                   "famille 2 \"alcools\" (o) : 2 mol\xC3\xA9"

@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "formule.txt:3: texte en UTF-8 : le fichier doit \xC3\xAAtre en Windows-1252, "
                  "sinon les lettres accentu\xC3\xA9"
-                 "es sont mal lues\n" +
+                 "es sont mal lues\n"
+                 // Read as the drill reads it, the name is no longer the molecule's.
+                 "formule.txt:3: nom attendu \xC2\xAB \xC3\xA9thanol \xC2\xBB\n" +
                      std::string(kPools)},
         FileCase{"NulByteInFamilies",
                  [](const BankFolder& folder) {

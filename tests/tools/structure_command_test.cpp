@@ -59,21 +59,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "butane!CH3_CH2_CH2_CH3V\r\n\xE9thanol!CH3_CH2_o\r\n"
                       "isobutane!CH3_CH2_CH2_CH3V\r\n",
                       "formule.txt:4: m\xC3\xAAme mol\xC3\xA9"
-                      "cule que la ligne 2 \xC2\xAB butane \xC2\xBB (CCCC)\n",
+                      "cule que la ligne 2 \xC2\xAB butane \xC2\xBB (CCCC)\n"
+                      "formule.txt:4: nom attendu \xC2\xAB butane \xC2\xBB\n",
                       1},
         ChemistryCase{"NameSaysZDrawingShowsE",
                       "(Z)-but-2-\xE8ne!CH3WH;CH3,0H\r\n\xE9thanol!CH3_CH2_o\r\n",
-                      "formule.txt:2: le nom porte (Z) mais le dessin montre (E)\n", 1},
+                      "formule.txt:2: le nom porte (Z) mais le dessin montre (E)\n"
+                      "formule.txt:2: nom attendu \xC2\xAB (E)-but-2-\xC3\xA8ne \xC2\xBB\n",
+                      1},
         ChemistryCase{"StereogenicWithoutDescriptor",
                       "but-2-\xE8ne!CH3WCH3;H,0H\r\n\xE9thanol!CH3_CH2_o\r\n",
                       "formule.txt:2: la double liaison C=C du dessin est (Z) mais le nom ne "
-                      "porte ni (E) ni (Z)\n",
+                      "porte ni (E) ni (Z)\n"
+                      "formule.txt:2: nom attendu \xC2\xAB (Z)-but-2-\xC3\xA8ne \xC2\xBB\n",
                       1},
-        ChemistryCase{"DescriptorWithoutStereogenicBond",
-                      "(E)-2-m\xE9thylbut-2-\xE8ne!CH3WCH3;H,3CH3\r\n\xE9thanol!CH3_CH2_o\r\n",
-                      "formule.txt:2: le nom porte (E) mais aucune double liaison C=C du dessin "
-                      "n'a d'isom\xC3\xA9rie (E)/(Z)\n",
-                      1},
+        ChemistryCase{
+            "DescriptorWithoutStereogenicBond",
+            "(E)-2-m\xE9thylbut-2-\xE8ne!CH3WCH3;H,3CH3\r\n\xE9thanol!CH3_CH2_o\r\n",
+            "formule.txt:2: le nom porte (E) mais aucune double liaison C=C du dessin "
+            "n'a d'isom\xC3\xA9rie (E)/(Z)\n"
+            "formule.txt:2: nom attendu \xC2\xAB 2-m\xC3\xA9thylbut-2-\xC3\xA8ne \xC2\xBB\n",
+            1},
         ChemistryCase{"OverlappingTextsAreOnlyAWarning",
                       "2-m\xE9thylpropane!CH3_*CH3**CH3*CH_CH3V\r\n\xE9thanol!CH3_CH2_o\r\n",
                       "formule.txt:2: avertissement : les textes \xC2\xAB C \xC2\xBB et \xC2\xAB C "

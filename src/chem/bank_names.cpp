@@ -1,0 +1,48 @@
+#include "chem/bank_names.h"
+
+#include "chem/code_structure.h"
+#include "chem/french_name.h"
+#include "core/question_bank.h"
+#include "core/windows1252.h"
+
+#include <set>
+#include <utility>
+
+namespace velinor::chem {
+
+NameCheck checkBankNames(const std::vector<std::string>& formulaLines,
+                         const std::vector<std::string>& alternativeLines) {
+    std::set<std::pair<std::string, std::string>> accepted;
+    for (const auto& line : alternativeLines) {
+        const auto mark = line.find('!');
+        if (mark != std::string::npos) {
+            accepted.emplace(windows1252ToUtf8(line.substr(0, mark)),
+                             windows1252ToUtf8(line.substr(mark + 1)));
+        }
+    }
+    NameCheck check;
+    for (std::size_t i = 1; i < formulaLines.size(); ++i) {
+        const FormulaLine line = splitFormulaLine(formulaLines[i]);
+        const CodeStructure structure = readCodeStructure(line.code);
+        if (!structure.mol) {
+            continue;
+        }
+        const int lineNumber = static_cast<int>(i) + 1;
+        const auto generated = frenchName(*structure.mol);
+        if (const auto* outside = std::get_if<OutOfScope>(&generated)) {
+            check.unproved.push_back(
+                {kFormulaFileName, lineNumber,
+                 "nom non v\xC3\xA9rifi\xC3\xA9, hors du champ : " + outside->reason});
+            continue;
+        }
+        const std::string& expected = std::get<std::string>(generated);
+        const std::string given = windows1252ToUtf8(line.name);
+        if (given != expected && !accepted.contains({expected, given})) {
+            check.errors.push_back(
+                {kFormulaFileName, lineNumber, "nom attendu \xC2\xAB " + expected + " \xC2\xBB"});
+        }
+    }
+    return check;
+}
+
+} // namespace velinor::chem

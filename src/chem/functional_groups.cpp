@@ -1,0 +1,169 @@
+#include "chem/functional_groups.h"
+
+#include "chem/name_assembly.h"
+
+namespace velinor::chem {
+
+namespace {
+
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+bool hasDoubleBondTo(const MoleculeGraph& graph, int atom, int element) {
+    for (const auto& neighbor : graph.neighbors[at(atom)]) {
+        if (neighbor.order == 2 && graph.element[at(neighbor.atom)] == element) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isCarbonyl(const MoleculeGraph& graph, int atom) {
+    return graph.element[at(atom)] == 6 && hasDoubleBondTo(graph, atom, 8);
+}
+
+void addCarbonylGroup(const MoleculeGraph& graph, int carbon, std::vector<Group>& groups) {
+    int oxo = -1;
+    std::vector<int> heteroatoms;
+    for (const auto& neighbor : graph.neighbors[at(carbon)]) {
+        const int other = neighbor.atom;
+        const int z = graph.element[at(other)];
+        if (z == 8 && neighbor.order == 2) {
+            if (oxo >= 0) {
+                unnamable("carbone portant deux liaisons C=O");
+            }
+            oxo = other;
+        } else if (z == 6 && neighbor.order == 2) {
+            unnamable("c\xC3\xA9t\xC3\xA8ne");
+        } else if (z == 6 && graph.aromatic[at(other)]) {
+            unnamable("groupe carbonyle port\xC3\xA9 par un cycle benz\xC3\xA9nique");
+        } else if (z != 6) {
+            heteroatoms.push_back(other);
+        }
+    }
+    if (heteroatoms.size() > 1) {
+        unnamable("carbone li\xC3\xA9 \xC3\xA0 plusieurs h\xC3\xA9t\xC3\xA9roatomes");
+    }
+    Group group{GroupKind::Ketone, carbon, oxo, {oxo}, -1};
+    if (heteroatoms.empty()) {
+        group.kind = graph.hydrogens[at(carbon)] > 0 ? GroupKind::Aldehyde : GroupKind::Ketone;
+        groups.push_back(group);
+        return;
+    }
+    const int other = heteroatoms[0];
+    group.heteroatom = other;
+    group.owned.push_back(other);
+    const int z = graph.element[at(other)];
+    if (graph.isHalogen(other)) {
+        group.kind = GroupKind::AcylHalide;
+    } else if (z == 7) {
+        group.kind = GroupKind::Amide;
+    } else if (graph.neighbors[at(other)].size() == 1) {
+        group.kind = GroupKind::Acid;
+    } else {
+        for (const auto& neighbor : graph.neighbors[at(other)]) {
+            if (neighbor.atom != carbon) {
+                group.partner = neighbor.atom;
+            }
+        }
+        if (isCarbonyl(graph, group.partner)) {
+            group.kind = GroupKind::Anhydride;
+            if (group.partner < carbon) {
+                return; // the anhydride is recorded once, from its first carbon
+            }
+        } else {
+            group.kind = GroupKind::Ester;
+        }
+    }
+    groups.push_back(group);
+}
+
+} // namespace
+
+std::vector<Group> findGroups(const MoleculeGraph& graph) {
+    std::vector<Group> groups;
+    for (int atom = 0; atom < graph.size(); ++atom) {
+        if (isCarbonyl(graph, atom)) {
+            addCarbonylGroup(graph, atom, groups);
+            continue;
+        }
+        const int z = graph.element[at(atom)];
+        const auto& neighbors = graph.neighbors[at(atom)];
+        if (z == 6) {
+            int oxygenOrNitrogen = 0;
+            int halogens = 0;
+            for (const auto& neighbor : neighbors) {
+                const int other = graph.element[at(neighbor.atom)];
+                oxygenOrNitrogen += other == 7 || other == 8;
+                halogens += graph.isHalogen(neighbor.atom);
+            }
+            if (oxygenOrNitrogen > 1 || (oxygenOrNitrogen == 1 && halogens > 0)) {
+                unnamable("carbone li\xC3\xA9 \xC3\xA0 plusieurs h\xC3\xA9t\xC3\xA9roatomes");
+            }
+            if (oxygenOrNitrogen == 1 && hasDoubleBondTo(graph, atom, 6)) {
+                unnamable("\xC3\xA9nol ou \xC3\xA9namine");
+            }
+        } else if (z == 8) {
+            bool carbonylNeighbor = false;
+            for (const auto& neighbor : neighbors) {
+                carbonylNeighbor = carbonylNeighbor || isCarbonyl(graph, neighbor.atom);
+            }
+            if (carbonylNeighbor || neighbors[0].order == 2) {
+                continue; // part of an acid, an ester or an anhydride, or a C=O
+            }
+            if (neighbors.size() == 2) {
+                unnamable("\xC3\xA9ther-oxyde");
+            }
+            if (graph.aromatic[at(neighbors[0].atom)]) {
+                unnamable("ph\xC3\xA9nol");
+            }
+            groups.push_back({GroupKind::Alcohol, neighbors[0].atom, atom, {atom}, -1});
+        } else if (z == 7) {
+            int carbonyls = 0;
+            for (const auto& neighbor : neighbors) {
+                carbonyls += isCarbonyl(graph, neighbor.atom);
+            }
+            if (carbonyls > 1) {
+                unnamable("imide");
+            }
+            if (carbonyls == 1) {
+                continue; // the amide is found from its carbon
+            }
+            for (const auto& neighbor : neighbors) {
+                if (graph.aromatic[at(neighbor.atom)]) {
+                    unnamable("amine aromatique");
+                }
+            }
+            const int carbon = neighbors.size() == 1 ? neighbors[0].atom : -1;
+            groups.push_back({GroupKind::Amine, carbon, atom, {atom}, -1});
+        }
+    }
+    return groups;
+}
+
+const char* groupName(GroupKind kind) {
+    switch (kind) {
+    case GroupKind::Acid:
+        return "acide carboxylique";
+    case GroupKind::Anhydride:
+        return "anhydride d'acide";
+    case GroupKind::Ester:
+        return "ester";
+    case GroupKind::AcylHalide:
+        return "halog\xC3\xA9nure d'acyle";
+    case GroupKind::Amide:
+        return "amide";
+    case GroupKind::Aldehyde:
+        return "ald\xC3\xA9hyde";
+    case GroupKind::Ketone:
+        return "c\xC3\xA9tone";
+    case GroupKind::Alcohol:
+        return "alcool";
+    case GroupKind::Amine:
+        return "amine";
+    }
+    return "";
+}
+
+} // namespace velinor::chem

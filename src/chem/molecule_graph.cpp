@@ -1,0 +1,228 @@
+#include "chem/molecule_graph.h"
+
+#include "chem/name_assembly.h"
+
+#include <CIPLabeler/CIPLabeler.h>
+#include <GraphMol/MolOps.h>
+#include <GraphMol/PeriodicTable.h>
+#include <GraphMol/RingInfo.h>
+#include <GraphMol/new_canon.h>
+
+#include <algorithm>
+#include <set>
+
+namespace velinor::chem {
+
+namespace {
+
+const std::set<int> kProgrammeElements = {6, 7, 8, 9, 17, 35, 53};
+
+void checkAtoms(const RDKit::ROMol& mol) {
+    if (mol.getNumAtoms() == 0) {
+        unnamable("mol\xC3\xA9"
+                  "cule vide");
+    }
+    bool carbon = false;
+    for (const auto* atom : mol.atoms()) {
+        const int z = atom->getAtomicNum();
+        if (!kProgrammeElements.contains(z)) {
+            unnamable("\xC3\xA9l\xC3\xA9ment " +
+                      RDKit::PeriodicTable::getTable()->getElementSymbol(z) + " hors du programme");
+        }
+        if (atom->getFormalCharge() != 0) {
+            unnamable("esp\xC3\xA8"
+                      "ce charg\xC3\xA9"
+                      "e");
+        }
+        if (atom->getNumRadicalElectrons() != 0) {
+            unnamable("radical");
+        }
+        if (atom->getIsotope() != 0) {
+            unnamable("isotope pr\xC3\xA9"
+                      "cis\xC3\xA9");
+        }
+        if (atom->getIsAromatic() && z != 6) {
+            unnamable("cycle aromatique autre que le benz\xC3\xA8ne");
+        }
+        carbon = carbon || z == 6;
+    }
+    if (!carbon) {
+        unnamable("pas de carbone");
+    }
+    std::vector<int> fragments;
+    if (RDKit::MolOps::getMolFrags(mol, fragments) > 1) {
+        unnamable("plusieurs mol\xC3\xA9"
+                  "cules");
+    }
+}
+
+void checkRings(const RDKit::ROMol& mol) {
+    const RDKit::RingInfo* rings = mol.getRingInfo();
+    for (const auto& ring : rings->atomRings()) {
+        const bool benzene =
+            ring.size() == 6 && std::all_of(ring.begin(), ring.end(), [&](int index) {
+                const auto* atom = mol.getAtomWithIdx(index);
+                return atom->getAtomicNum() == 6 && atom->getIsAromatic();
+            });
+        if (!benzene) {
+            unnamable("cycle autre que le benz\xC3\xA8ne");
+        }
+        for (const int index : ring) {
+            if (rings->numAtomRings(index) > 1) {
+                unnamable("cycles accol\xC3\xA9s");
+            }
+        }
+    }
+}
+
+int bondOrderOf(const RDKit::Bond& bond) {
+    switch (bond.getBondType()) {
+    case RDKit::Bond::SINGLE:
+        return 1;
+    case RDKit::Bond::DOUBLE:
+        return 2;
+    case RDKit::Bond::AROMATIC:
+        return 0;
+    case RDKit::Bond::TRIPLE:
+        unnamable("liaison triple");
+    default:
+        unnamable("liaison hors du programme");
+    }
+}
+
+// An end of a double bond makes it stereogenic when its two other substituents differ:
+// one hydrogen and one atom, or two atoms of different symmetry classes.
+bool differentSubstituents(const RDKit::ROMol& mol, const RDKit::Atom& end,
+                           const RDKit::Atom& partner, const std::vector<unsigned int>& ranks) {
+    std::vector<unsigned int> others;
+    for (const auto* neighbor : mol.atomNeighbors(&end)) {
+        if (neighbor->getIdx() != partner.getIdx()) {
+            others.push_back(ranks[neighbor->getIdx()]);
+        }
+    }
+    const unsigned hydrogens = end.getTotalNumHs();
+    if (others.size() == 1) {
+        return hydrogens == 1;
+    }
+    return others.size() == 2 && others[0] != others[1];
+}
+
+} // namespace
+
+int MoleculeGraph::bondOrder(int a, int b) const {
+    for (const auto& neighbor : neighbors[static_cast<std::size_t>(a)]) {
+        if (neighbor.atom == b) {
+            return neighbor.order;
+        }
+    }
+    return -1;
+}
+
+char MoleculeGraph::stereoLabel(int a, int b) const {
+    const auto found = doubleBondLabel.find({a, b});
+    return found == doubleBondLabel.end() ? ' ' : found->second;
+}
+
+bool MoleculeGraph::isHalogen(int atom) const {
+    const int z = element[static_cast<std::size_t>(atom)];
+    return z == 9 || z == 17 || z == 35 || z == 53;
+}
+
+MoleculeGraph readMoleculeGraph(const RDKit::ROMol& source) {
+    RDKit::ROMol mol(source);
+    if (!mol.getRingInfo()->isInitialized()) {
+        RDKit::MolOps::findSSSR(mol);
+    }
+    checkAtoms(mol);
+    checkRings(mol);
+
+    MoleculeGraph graph;
+    const auto count = mol.getNumAtoms();
+    graph.neighbors.resize(count);
+    for (const auto* atom : mol.atoms()) {
+        graph.element.push_back(atom->getAtomicNum());
+        graph.hydrogens.push_back(static_cast<int>(atom->getTotalNumHs()));
+        graph.aromatic.push_back(atom->getIsAromatic());
+    }
+    for (const auto* bond : mol.bonds()) {
+        const int a = static_cast<int>(bond->getBeginAtomIdx());
+        const int b = static_cast<int>(bond->getEndAtomIdx());
+        const int order = bondOrderOf(*bond);
+        const bool carbons = graph.element[a] == 6 && graph.element[b] == 6;
+        if (order == 0 && !(carbons && graph.aromatic[a] && graph.aromatic[b])) {
+            unnamable("cycle aromatique autre que le benz\xC3\xA8ne");
+        }
+        if (order == 2 && !carbons && !(graph.element[a] == 6 && graph.element[b] == 8) &&
+            !(graph.element[a] == 8 && graph.element[b] == 6)) {
+            unnamable("liaison double autre que C=C et C=O");
+        }
+        if (graph.element[a] != 6 && graph.element[b] != 6) {
+            unnamable("liaison entre deux h\xC3\xA9t\xC3\xA9roatomes");
+        }
+        graph.neighbors[a].push_back({b, order});
+        for (const int end : {a, b}) {
+            const auto& bonds = graph.neighbors[static_cast<std::size_t>(end)];
+            if (order == 2 && std::count_if(bonds.begin(), bonds.end(),
+                                            [](const auto& n) { return n.order == 2; }) > 1) {
+                unnamable("liaisons doubles cumul\xC3\xA9"
+                          "es");
+            }
+        }
+        graph.neighbors[b].push_back({a, order});
+    }
+
+    // Labels from the CIP rules as published in 2018, more faithful than RDKit's legacy ones.
+    RDKit::CIPLabeler::assignCIPLabels(mol);
+    std::vector<unsigned int> ranks;
+    RDKit::Canon::rankMolAtoms(mol, ranks, /*breakTies=*/false);
+    for (const auto* bond : mol.bonds()) {
+        if (bond->getBondType() != RDKit::Bond::DOUBLE) {
+            continue;
+        }
+        const auto* begin = bond->getBeginAtom();
+        const auto* end = bond->getEndAtom();
+        if (begin->getAtomicNum() != 6 || end->getAtomicNum() != 6 ||
+            !differentSubstituents(mol, *begin, *end, ranks) ||
+            !differentSubstituents(mol, *end, *begin, ranks)) {
+            continue;
+        }
+        std::string label;
+        const auto stereo = bond->getStereo();
+        if (stereo == RDKit::Bond::STEREONONE || stereo == RDKit::Bond::STEREOANY ||
+            !bond->getPropIfPresent(RDKit::common_properties::_CIPCode, label) ||
+            (label != "E" && label != "Z")) {
+            unnamable("configuration E/Z non pr\xC3\xA9"
+                      "cis\xC3\xA9"
+                      "e");
+        }
+        const int a = static_cast<int>(begin->getIdx());
+        const int b = static_cast<int>(end->getIdx());
+        graph.doubleBondLabel[{a, b}] = label[0];
+        graph.doubleBondLabel[{b, a}] = label[0];
+    }
+    return graph;
+}
+
+std::vector<int> benzeneRing(const MoleculeGraph& graph, int atom) {
+    std::vector<int> ring = {atom};
+    int previous = -1;
+    int current = atom;
+    while (true) {
+        int next = -1;
+        for (const auto& neighbor : graph.neighbors[static_cast<std::size_t>(current)]) {
+            if (neighbor.order == 0 && neighbor.atom != previous) {
+                next = neighbor.atom;
+                break;
+            }
+        }
+        if (next == atom || next < 0) {
+            break;
+        }
+        ring.push_back(next);
+        previous = current;
+        current = next;
+    }
+    return ring;
+}
+
+} // namespace velinor::chem

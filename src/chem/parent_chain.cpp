@@ -1,0 +1,335 @@
+#include "chem/parent_chain.h"
+
+#include <algorithm>
+#include <compare>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace velinor::chem {
+
+namespace {
+
+const std::map<int, std::string> kHalogenPrefixes = {
+    {9, "fluoro"}, {17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
+
+struct Candidate {
+    NumberedChain chain;
+    std::string fault; // why a prefix of this chain is outside the programme
+};
+
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+// What hangs on `atom` through `other`, named as a prefix, or the reason it cannot be.
+std::optional<Prefix> prefixFor(const MoleculeGraph& graph, int atom, int other, int order,
+                                std::string& fault) {
+    const int z = graph.element[at(other)];
+    if (z == 6 && graph.aromatic[at(other)]) {
+        if (isPhenyl(graph, other, atom)) {
+            return Prefix{0, "ph\xC3\xA9nyl", false};
+        }
+        fault = "cycle benz\xC3\xA9nique substitu\xC3\xA9 dans un substituant";
+        return std::nullopt;
+    }
+    if (z == 6) {
+        if (order != 1) {
+            fault = "liaison double hors de la cha\xC3\xAEne principale";
+            return std::nullopt;
+        }
+        try {
+            return alkylPrefix(graph, other, atom);
+        } catch (const Unnamable& error) {
+            fault = error.reason;
+            return std::nullopt;
+        }
+    }
+    if (graph.isHalogen(other)) {
+        return Prefix{0, kHalogenPrefixes.at(z), false};
+    }
+    const auto degree = graph.neighbors[at(other)].size();
+    if (z == 8 && order == 2) {
+        return Prefix{0, "oxo", false};
+    }
+    if (z == 8 && degree == 1) {
+        return Prefix{0, "hydroxy", false};
+    }
+    if (z == 7 && degree == 1) {
+        return Prefix{0, "amino", false};
+    }
+    fault = "groupe caract\xC3\xA9ristique qui ne se nomme pas en pr\xC3\xA9"
+            "fixe au lyc\xC3\xA9"
+            "e";
+    return std::nullopt;
+}
+
+Candidate numberPath(const ChainContext& context, const std::vector<int>& path, int from) {
+    const MoleculeGraph& graph = context.graph;
+    Candidate candidate;
+    NumberedChain& chain = candidate.chain;
+    chain.atoms = path;
+    const std::set<int> inChain(path.begin(), path.end());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const int atom = path[i];
+        const int locant = static_cast<int>(i) + 1;
+        for (int k = 0; k < context.principal[at(atom)]; ++k) {
+            chain.principalLocants.push_back(locant);
+        }
+        if (i + 1 < path.size() && graph.bondOrder(atom, path[i + 1]) == 2) {
+            chain.doubleBondLocants.push_back(locant);
+            chain.stereo.push_back(graph.stereoLabel(atom, path[i + 1]));
+        }
+        for (const auto& neighbor : graph.neighbors[at(atom)]) {
+            const int other = neighbor.atom;
+            if (inChain.contains(other) || other == from || context.owned[at(other)]) {
+                continue;
+            }
+            std::string fault;
+            auto prefix = prefixFor(graph, atom, other, neighbor.order, fault);
+            if (!prefix) {
+                // Kept as an unnamed prefix: it still counts in the choice of the chain.
+                prefix = Prefix{0, "", false};
+                if (candidate.fault.empty()) {
+                    candidate.fault = fault;
+                }
+            }
+            prefix->locant = locant;
+            chain.prefixes.push_back(*prefix);
+        }
+    }
+    return candidate;
+}
+
+std::vector<int> sortedLocants(const std::vector<Prefix>& prefixes) {
+    std::vector<int> locants;
+    for (const auto& prefix : prefixes) {
+        locants.push_back(prefix.locant);
+    }
+    std::sort(locants.begin(), locants.end());
+    return locants;
+}
+
+// Every rule before the alphabetical one; lower is better.
+auto structuralKey(const Candidate& candidate) {
+    const NumberedChain& chain = candidate.chain;
+    return std::make_tuple(-static_cast<int>(chain.principalLocants.size()),
+                           -static_cast<int>(chain.doubleBondLocants.size()),
+                           -static_cast<int>(chain.atoms.size()), chain.principalLocants,
+                           chain.doubleBondLocants, -static_cast<int>(chain.prefixes.size()),
+                           sortedLocants(chain.prefixes));
+}
+
+auto citationKey(const Candidate& candidate) {
+    std::vector<int> stereo;
+    for (const char label : candidate.chain.stereo) {
+        stereo.push_back(label == 'Z' ? 0 : label == 'E' ? 1 : 2);
+    }
+    return std::make_pair(citationLocants(candidate.chain.prefixes), stereo);
+}
+
+// What the name says of a chain; two chains with the same signature name alike.
+std::string signature(const NumberedChain& chain) {
+    std::string text =
+        writePrefixes(chain.prefixes, true) + '|' + std::to_string(chain.atoms.size()) + '|' +
+        locantList(chain.principalLocants) + '|' + locantList(chain.doubleBondLocants) + '|';
+    text.append(chain.stereo.begin(), chain.stereo.end());
+    return text;
+}
+
+// The simple paths of the usable carbons from `start` to every end of the tree; -1
+// starts from every end. The principal chain always runs from end to end.
+std::vector<std::vector<int>> candidatePaths(const ChainContext& context, int start) {
+    const MoleculeGraph& graph = context.graph;
+    auto usableNeighbors = [&](int atom) {
+        std::vector<int> result;
+        for (const auto& neighbor : graph.neighbors[at(atom)]) {
+            if (context.usable[at(neighbor.atom)]) {
+                result.push_back(neighbor.atom);
+            }
+        }
+        return result;
+    };
+    std::vector<int> ends;
+    for (int atom = 0; atom < graph.size(); ++atom) {
+        if (context.usable[at(atom)] && usableNeighbors(atom).size() <= 1) {
+            ends.push_back(atom);
+        }
+    }
+    std::vector<int> starts = start >= 0 ? std::vector<int>{start} : ends;
+    std::vector<std::vector<int>> paths;
+    for (const int first : starts) {
+        std::vector<int> path = {first};
+        bool extended = false;
+        std::function<void(int, int)> walk = [&](int atom, int previous) {
+            for (const int next : usableNeighbors(atom)) {
+                if (next == previous) {
+                    continue;
+                }
+                path.push_back(next);
+                if (usableNeighbors(next).size() <= 1) {
+                    paths.push_back(path);
+                    extended = true;
+                }
+                walk(next, atom);
+                path.pop_back();
+            }
+        };
+        walk(first, -1);
+        if (!extended) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+NumberedChain chooseChain(const ChainContext& context, int start, int from) {
+    std::vector<Candidate> candidates;
+    for (const auto& path : candidatePaths(context, start)) {
+        candidates.push_back(numberPath(context, path, from));
+    }
+    if (candidates.empty()) {
+        unnamable("pas de cha\xC3\xAEne carbon\xC3\xA9"
+                  "e");
+    }
+    const auto best = std::min_element(
+        candidates.begin(), candidates.end(),
+        [](const Candidate& a, const Candidate& b) { return structuralKey(a) < structuralKey(b); });
+    const auto bestKey = structuralKey(*best);
+    std::vector<const Candidate*> tied;
+    for (const auto& candidate : candidates) {
+        if (structuralKey(candidate) == bestKey) {
+            if (!candidate.fault.empty()) {
+                unnamable(candidate.fault);
+            }
+            tied.push_back(&candidate);
+        }
+    }
+    // Numbering: the alphabetical rule, then Z before E, within one set of atoms.
+    auto betterNumbering = [](const Candidate* a, const Candidate* b) {
+        return citationKey(*a) < citationKey(*b);
+    };
+    const auto first = *std::min_element(tied.begin(), tied.end(), betterNumbering);
+    const std::string name = signature(first->chain);
+    // Between different chains the rules go on with the sizes and branching of the
+    // substituents, which the programme does not teach: a tie that would name the
+    // molecule differently is left unnamed rather than settled alphabetically.
+    std::map<std::set<int>, const Candidate*> bestPerChain;
+    for (const auto* candidate : tied) {
+        const std::set<int> atoms(candidate->chain.atoms.begin(), candidate->chain.atoms.end());
+        auto [entry, added] = bestPerChain.emplace(atoms, candidate);
+        if (!added && betterNumbering(candidate, entry->second)) {
+            entry->second = candidate;
+        }
+    }
+    for (const auto& entry : bestPerChain) {
+        if (signature(entry.second->chain) != name) {
+            unnamable("cha\xC3\xAEne principale que les r\xC3\xA8gles du lyc\xC3\xA9"
+                      "e ne "
+                      "d\xC3\xA9partagent pas");
+        }
+    }
+    if (static_cast<int>(first->chain.atoms.size()) > kMaxParentCarbons) {
+        unnamable("cha\xC3\xAEne de plus de 12 carbones");
+    }
+    return first->chain;
+}
+
+} // namespace
+
+NumberedChain choosePrincipalChain(const ChainContext& context) {
+    return chooseChain(context, -1, -1);
+}
+
+Prefix alkylPrefix(const MoleculeGraph& graph, int root, int from) {
+    ChainContext context{graph, std::vector<bool>(at(graph.size()), false),
+                         std::vector<int>(at(graph.size()), 0),
+                         std::vector<bool>(at(graph.size()), false)};
+    std::vector<int> stack = {root};
+    context.usable[at(root)] = true;
+    while (!stack.empty()) {
+        const int atom = stack.back();
+        stack.pop_back();
+        if (graph.element[at(atom)] != 6 || graph.aromatic[at(atom)]) {
+            unnamable("substituant autre qu'un alkyle");
+        }
+        for (const auto& neighbor : graph.neighbors[at(atom)]) {
+            if (neighbor.atom == from && atom == root) {
+                continue;
+            }
+            if (graph.element[at(neighbor.atom)] != 6 || graph.aromatic[at(neighbor.atom)]) {
+                unnamable("substituant portant un groupe caract\xC3\xA9ristique ou un cycle");
+            }
+            if (neighbor.order != 1) {
+                unnamable("substituant insatur\xC3\xA9");
+            }
+            if (!context.usable[at(neighbor.atom)]) {
+                context.usable[at(neighbor.atom)] = true;
+                stack.push_back(neighbor.atom);
+            }
+        }
+    }
+    const NumberedChain chain = chooseChain(context, root, from);
+    const std::string stem = alkaneStem(static_cast<int>(chain.atoms.size())) + "yl";
+    if (chain.prefixes.empty()) {
+        return Prefix{0, stem, false};
+    }
+    return Prefix{0, writePrefixes(chain.prefixes, true) + stem, true};
+}
+
+bool isPhenyl(const MoleculeGraph& graph, int ringAtom, int from) {
+    const std::vector<int> ring = benzeneRing(graph, ringAtom);
+    if (ring.size() != 6) {
+        return false;
+    }
+    const std::set<int> members(ring.begin(), ring.end());
+    for (const int atom : ring) {
+        for (const auto& neighbor : graph.neighbors[at(atom)]) {
+            if (!members.contains(neighbor.atom) && !(atom == ringAtom && neighbor.atom == from)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<Prefix> benzenePrefixes(const MoleculeGraph& graph, const std::vector<int>& ring) {
+    const std::set<int> members(ring.begin(), ring.end());
+    std::vector<Prefix> best;
+    std::optional<std::pair<std::vector<int>, std::vector<int>>> bestKey;
+    const int size = static_cast<int>(ring.size());
+    for (int first = 0; first < size; ++first) {
+        for (const int step : {1, size - 1}) {
+            std::vector<Prefix> prefixes;
+            for (int k = 0; k < size; ++k) {
+                const int atom = ring[at((first + k * step) % size)];
+                for (const auto& neighbor : graph.neighbors[at(atom)]) {
+                    if (members.contains(neighbor.atom)) {
+                        continue;
+                    }
+                    Prefix prefix;
+                    if (graph.isHalogen(neighbor.atom)) {
+                        prefix =
+                            Prefix{0, kHalogenPrefixes.at(graph.element[at(neighbor.atom)]), false};
+                    } else if (graph.element[at(neighbor.atom)] == 6 &&
+                               !graph.aromatic[at(neighbor.atom)]) {
+                        prefix = alkylPrefix(graph, neighbor.atom, atom);
+                    } else {
+                        unnamable("cycle benz\xC3\xA9nique portant un groupe hors du programme");
+                    }
+                    prefix.locant = k + 1;
+                    prefixes.push_back(prefix);
+                }
+            }
+            auto key = std::make_pair(sortedLocants(prefixes), citationLocants(prefixes));
+            if (!bestKey || key < *bestKey) {
+                bestKey = key;
+                best = prefixes;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace velinor::chem

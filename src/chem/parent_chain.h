@@ -1,0 +1,45 @@
+#pragma once
+
+#include "chem/molecule_graph.h"
+#include "chem/name_assembly.h"
+
+#include <vector>
+
+namespace velinor::chem {
+
+// What the chain rules need to know for one principal characteristic group.
+struct ChainContext {
+    const MoleculeGraph& graph;
+    std::vector<bool> usable;   // acyclic carbons the chain may run through
+    std::vector<int> principal; // principal groups carried by each atom
+    std::vector<bool> owned;    // atoms the suffix or the caller names, never a prefix
+};
+
+// A chain numbered from its C1, with what its name cites.
+struct NumberedChain {
+    std::vector<int> atoms;
+    std::vector<int> principalLocants;
+    std::vector<int> doubleBondLocants;
+    std::vector<char> stereo; // 'E', 'Z' or ' ' for each double bond
+    std::vector<Prefix> prefixes;
+};
+
+// The principal chain and its numbering, by the rules in their order: most principal
+// groups, most double bonds, longest, lowest locants for the principal groups, then for
+// the double bonds, most prefixes, lowest locants for all prefixes together, lowest
+// locant to the prefix cited first, Z before E. Throws Unnamable when the winning chain
+// carries a substituent outside the programme, or when the rules leave two names.
+NumberedChain choosePrincipalChain(const ChainContext& context);
+
+// The name of the saturated alkyl group whose free valence is on `root`, bonded to
+// `from`: "méthyl", "2-méthylpropyl", "1-méthyléthyl". Throws Unnamable otherwise.
+Prefix alkylPrefix(const MoleculeGraph& graph, int root, int from);
+
+// Whether the benzene ring of `ringAtom` is bonded to nothing but `from`.
+bool isPhenyl(const MoleculeGraph& graph, int ringAtom, int from);
+
+// The prefixes of a benzene ring numbered by the lowest locants, then the alphabetical
+// rule; the ring may carry only alkyl groups and halogens.
+std::vector<Prefix> benzenePrefixes(const MoleculeGraph& graph, const std::vector<int>& ring);
+
+} // namespace velinor::chem
