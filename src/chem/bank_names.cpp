@@ -23,7 +23,7 @@ NameCheck checkBankNames(const std::vector<std::string>& formulaLines,
     NameCheck check;
     for (std::size_t i = 1; i < formulaLines.size(); ++i) {
         const FormulaLine line = splitFormulaLine(formulaLines[i]);
-        const CodeStructure structure = readCodeStructure(line.code);
+        const CodeStructure structure = readCodeStructure(std::string(line.code));
         if (!structure.mol) {
             continue;
         }
