@@ -18,7 +18,7 @@ const std::array kCommands = {
     &velinor::tool::kRenderCommand,    &velinor::tool::kTraceCommand,
     &velinor::tool::kCheckCommand,     &velinor::tool::kSheetCommand,
     &velinor::tool::kStructureCommand, &velinor::tool::kDrawCommand,
-    &velinor::tool::kNameCommand,
+    &velinor::tool::kNameCommand,      &velinor::tool::kAddCommand,
 };
 
 bool isSynopsis(std::string_view line) {

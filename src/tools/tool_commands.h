@@ -35,5 +35,6 @@ extern const ToolCommand kSheetCommand;
 extern const ToolCommand kStructureCommand;
 extern const ToolCommand kDrawCommand;
 extern const ToolCommand kNameCommand;
+extern const ToolCommand kAddCommand;
 
 } // namespace velinor::tool
