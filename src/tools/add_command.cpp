@@ -12,8 +12,8 @@
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
 #include "paint/qt_drawing_surface.h"
+#include "tools/output_file.h"
 
-#include <QBuffer>
 #include <QDir>
 
 #include <filesystem>
@@ -62,20 +62,16 @@ std::size_t lineOfStructure(const std::vector<std::string>& lines, const std::st
     return 0;
 }
 
-fs::path writePreview(const std::string& code, std::size_t lineNumber) {
+std::string writePreview(const std::string& code, std::size_t lineNumber) {
     QtDrawingSurface surface;
     FormulaRenderer renderer(surface);
     drawFormulaPicture(renderer, surface, code);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    surface.image().save(&buffer, "PNG");
     const fs::path path = fs::path(QDir::tempPath().toStdString()) /
                           ("velinor-ligne-" + std::to_string(lineNumber) + ".png");
-    writeFileAtomically(path,
-                        std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
-                        path.string());
-    return path;
+    // The bank is written already: a preview that cannot be written is said, not fatal.
+    return writePngFile(surface.image(), path) ? path.string()
+                                               : "(aper\xC3\xA7u non \xC3\xA9"
+                                                 "crit)";
 }
 
 struct AddRequest {
@@ -150,8 +146,7 @@ int runAdd(const Arguments& args) {
         // old bank or the new one, never half a line.
         writeFileAtomically(file, bytes, displayName);
         const std::size_t lineNumber = lines.size() + 1;
-        std::cout << writePreview(code, lineNumber).string() << '\n'
-                  << windows1252ToUtf8(added) << '\n';
+        std::cout << writePreview(code, lineNumber) << '\n' << windows1252ToUtf8(added) << '\n';
         return 0;
     } catch (const VelinorError& error) {
         return refuse(windows1252ToUtf8(error.what()) + kNothingAdded);

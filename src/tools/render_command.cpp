@@ -3,6 +3,7 @@
 #include "core/formula_renderer.h"
 #include "core/velinor_error.h"
 #include "paint/qt_drawing_surface.h"
+#include "tools/output_file.h"
 
 #include <QString>
 
@@ -35,8 +36,7 @@ int runRender(const Arguments& args) {
             std::cerr << windows1252ToUtf8(error.what()) << '\n';
         }
     }
-    if (!surface.image().save(QString::fromStdString(output), "PNG")) {
-        std::cerr << "cannot write " << output << '\n';
+    if (!writePngFile(surface.image(), output)) {
         return 1;
     }
     return 0;

@@ -6,8 +6,10 @@
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
 #include "paint/painter_surface.h"
+#include "tools/output_file.h"
 #include "ui/text_codec.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QPageSize>
@@ -203,8 +205,13 @@ private:
     std::vector<SheetEntry> m_entries;
 };
 
-bool writePdf(const Worksheet& sheet, const QString& path, const QString& title) {
-    QPdfWriter writer(path);
+// The PDF is made in memory, a few kilobytes a page since the formulas are vectors, so
+// that it reaches the disk through the one atomic save.
+bool writePdf(const Worksheet& sheet, const std::filesystem::path& path, const QString& title) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kDotsPerInch);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -220,10 +227,12 @@ bool writePdf(const Worksheet& sheet, const QString& path, const QString& title)
         }
         sheet.paintPage(painter, page);
     }
-    return painter.end();
+    return painter.end() &&
+           writeOutputFile(path,
+                           std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
-bool writePng(const Worksheet& sheet, const QString& path) {
+bool writePng(const Worksheet& sheet, const std::filesystem::path& path) {
     const int pages = sheet.pageCount();
     QImage image(kPageWidth, pages * kPageHeight + (pages - 1) * kPngPageGap, QImage::Format_RGB32);
     image.fill(Qt::darkGray);
@@ -237,7 +246,7 @@ bool writePng(const Worksheet& sheet, const QString& path) {
             painter.restore();
         }
     }
-    return image.save(path, "PNG");
+    return writePngFile(image, path);
 }
 
 int runSheet(const Arguments& args) {
@@ -273,7 +282,7 @@ int runSheet(const Arguments& args) {
             {fromWindows1252(std::string(question.name)), std::string(question.code)});
     }
     const Worksheet sheet(label, std::move(entries));
-    const QString path = QString::fromStdString(request.output);
+    const std::filesystem::path path = request.output;
     const bool written =
         request.output.ends_with(".pdf") ? writePdf(sheet, path, label) : writePng(sheet, path);
     if (!written) {

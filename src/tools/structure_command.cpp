@@ -6,11 +6,11 @@
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
+#include "tools/output_file.h"
 
 #include <GraphMol/FileParsers/MolWriters.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -57,29 +57,6 @@ int printStructures(const std::vector<std::string>& codes, bool formula) {
     return status;
 }
 
-// Beside the target first, then renamed over it, so that a reader never finds half a
-// file.
-bool writeWhole(const std::filesystem::path& target, const std::string& bytes) {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-            !out.flush()) {
-            std::error_code ec;
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
-}
-
 int writeSdFile(const std::filesystem::path& folder, const std::filesystem::path& output) {
     std::vector<std::string> lines;
     try {
@@ -108,10 +85,7 @@ int writeSdFile(const std::filesystem::path& folder, const std::filesystem::path
         }
         writer.close();
     }
-    if (!writeWhole(output, sd.str())) {
-        std::cerr << "impossible d'\xC3\xA9"
-                     "crire "
-                  << output.string() << '\n';
+    if (!writeOutputFile(output, sd.str())) {
         return 1;
     }
     return status;
