@@ -153,8 +153,10 @@ QMenu* addMenu(TMainForm* form, QMenuBar* bar, const char* name, const QString& 
 
 } // namespace
 
-TMainForm::TMainForm(velinor::RandomPosition random, QWidget* parent)
-    : QMainWindow(parent), m_cycle(m_renderer, m_surface, *this, std::move(random)) {
+TMainForm::TMainForm(velinor::DrillContext& data, Tqui& credits, Tres& scores,
+                     velinor::RandomPosition random, QWidget* parent)
+    : QMainWindow(parent), m_cycle(m_renderer, m_surface, *this, std::move(random)), m_data(data),
+      m_credits(credits), m_scores(scores) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Velinor"));
     // The restored bounds; the program opens maximized over them.
@@ -336,12 +338,12 @@ void TMainForm::FormCreate() {
     // with what could be loaded, so that the program stays usable and nothing later
     // reaches for data that is not there.
     velinor::reportingErrors(this, [this] {
-        m_bank = velinor::loadQuestionBank(".");
-        for (const std::string& label : m_bank->familyLabels) {
+        m_data.bank = velinor::loadQuestionBank(m_data.folder);
+        for (const std::string& label : m_data.bank->familyLabels) {
             famille->addItem(velinor::fromWindows1252(label));
         }
-        m_cycle.setBank(&*m_bank);
-        m_bestTimes = velinor::loadBestTimes(".");
+        m_cycle.setBank(&*m_data.bank);
+        m_data.bestTimes = velinor::loadBestTimes(m_data.folder);
     });
     // The gauge shows no value text at all.
     Timer1->stop();
@@ -354,13 +356,8 @@ void TMainForm::FormCreate() {
     // The lists of the question pool live in the drill, empty until a family is chosen.
 }
 
-velinor::ScoreContext TMainForm::scoreContext() {
-    velinor::ScoreContext context;
-    context.familyLabels = m_bank ? &m_bank->familyLabels : nullptr;
-    context.bestTimes = m_bestTimes ? &*m_bestTimes : nullptr;
-    context.currentFamily = [this] { return velinor::toWindows1252Lossy(famille->currentText()); };
-    context.folder = ".";
-    return context;
+std::string TMainForm::currentFamily() const {
+    return velinor::toWindows1252Lossy(famille->currentText());
 }
 
 QString TMainForm::panelText(int panel) const {
@@ -389,13 +386,13 @@ void TMainForm::FileExit() {
 }
 
 void TMainForm::Apropos1Click() {
-    qui->showModally();
+    m_credits.showModally();
 }
 
 void TMainForm::Scores1Click() {
-    res->show();
-    res->raise();
-    res->activateWindow();
+    m_scores.show();
+    m_scores.raise();
+    m_scores.activateWindow();
 }
 
 void TMainForm::familleChange(int index) {
@@ -484,12 +481,12 @@ void TMainForm::revealPrompt() {
 }
 
 void TMainForm::showCredits() {
-    qui->showModally();
+    m_credits.showModally();
 }
 
 void TMainForm::seriesEnded(int seriesTime) {
-    res->show();
-    res->estmeill(seriesTime);
+    m_scores.show();
+    m_scores.estmeill(seriesTime, currentFamily());
 }
 
 void TMainForm::browseFinished() {

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "core/best_times.h"
+#include "core/drill_context.h"
 #include "core/drill_display.h"
 #include "core/formula_renderer.h"
-#include "core/question_bank.h"
 #include "core/question_cycle.h"
 #include "paint/qt_drawing_surface.h"
-#include "ui/score_context.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 class DraggablePanel;
@@ -25,6 +22,8 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class QToolButton;
+class Tqui;
+class Tres;
 
 // The main window: the family list, the prompt and the answer box, the formula picture,
 // the shortcut buttons, the series clock, the status bar and the menus. It shows what
@@ -33,12 +32,14 @@ class TMainForm : public QMainWindow, public velinor::DrillDisplay {
     Q_OBJECT
 
 public:
-    // Loads the data files of the current working directory while it is made.
-    explicit TMainForm(velinor::RandomPosition random = velinor::timeSeededRandomPosition(),
-                       QWidget* parent = nullptr);
+    // Loads the data files of `data`'s folder into it while it is made. The data and
+    // the two other windows outlive this one.
+    TMainForm(velinor::DrillContext& data, Tqui& credits, Tres& scores,
+              velinor::RandomPosition random = velinor::timeSeededRandomPosition(),
+              QWidget* parent = nullptr);
 
-    // What the best-scores window reads of this window.
-    velinor::ScoreContext scoreContext();
+    // The family list's text as the drill's bytes.
+    std::string currentFamily() const;
 
     const velinor::QuestionCycle& drill() const { return m_cycle; }
     QString panelText(int panel) const;
@@ -85,8 +86,9 @@ private:
     velinor::QtDrawingSurface m_surface;
     velinor::FormulaRenderer m_renderer{m_surface};
     velinor::QuestionCycle m_cycle;
-    std::optional<velinor::QuestionBank> m_bank;
-    std::optional<velinor::BestTimesTable> m_bestTimes;
+    velinor::DrillContext& m_data;
+    Tqui& m_credits;
+    Tres& m_scores;
 
     QScrollArea* m_scroll = nullptr;
     QWidget* m_content = nullptr;

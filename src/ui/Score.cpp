@@ -82,7 +82,7 @@ void fitCellToText(QLabel* label) {
 
 } // namespace
 
-Tres::Tres(QWidget* parent) : SteadyDialog(parent) {
+Tres::Tres(velinor::DrillContext& data, QWidget* parent) : SteadyDialog(parent), m_data(data) {
     setObjectName(QStringLiteral("res"));
     setWindowTitle(QStringLiteral("Meilleurs Scores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -163,12 +163,12 @@ void Tres::showBoard() {
 }
 
 void Tres::FormActivate() {
-    if (m_context.bestTimes == nullptr) {
+    if (!m_data.bestTimes) {
         return;
     }
     static const std::vector<std::string> noFamilies;
-    const auto& families = m_context.familyLabels != nullptr ? *m_context.familyLabels : noFamilies;
-    const bool tableWhole = m_board.fill(*m_context.bestTimes, families);
+    const auto& families = m_data.bank ? m_data.bank->familyLabels : noFamilies;
+    const bool tableWhole = m_board.fill(*m_data.bestTimes, families);
     showBoard();
     if (!tableWhole) {
         reportShortTable();
@@ -184,11 +184,10 @@ void Tres::reportShortTable() {
     m_skipNextShortTableReport = isVisible() && !isActiveWindow();
 }
 
-void Tres::estmeill(int seriesTime) {
-    if (m_context.bestTimes == nullptr) {
+void Tres::estmeill(int seriesTime, const std::string& family) {
+    if (!m_data.bestTimes) {
         return;
     }
-    const std::string family = m_context.currentFamily ? m_context.currentFamily() : std::string();
     const int row = m_board.recordRow(family, seriesTime);
     if (row == 0) {
         return;
@@ -197,7 +196,7 @@ void Tres::estmeill(int seriesTime) {
     const std::optional<std::string> name = askHolderName(family);
     m_board.record(row, name.value_or(std::string()), seriesTime);
     showBoard();
-    velinor::reportingErrors(this, [&] { m_board.save(*m_context.bestTimes, m_context.folder); });
+    velinor::reportingErrors(this, [&] { m_board.save(*m_data.bestTimes, m_data.folder); });
 }
 
 std::optional<std::string> Tres::askHolderName(const std::string& family) {

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/drill_context.h"
 #include "core/score_board.h"
-#include "ui/score_context.h"
-
 #include "ui/steady_dialog.h"
 
 #include <exception>
 #include <optional>
 #include <string>
-#include <utility>
 
 class QFrame;
 class QLabel;
@@ -20,16 +18,16 @@ class Tres : public SteadyDialog {
     Q_OBJECT
 
 public:
-    explicit Tres(QWidget* parent = nullptr);
-
-    void setContext(velinor::ScoreContext context) { m_context = std::move(context); }
+    // Reads and records the best times of `data`, which outlives the window.
+    explicit Tres(velinor::DrillContext& data, QWidget* parent = nullptr);
 
     // Refills the cells from the table and the family list; runs at every activation.
     void FormActivate();
 
-    // Judges a finished series of `seriesTime` seconds against the best time of the
-    // family shown in the family list, and records a new best time.
-    void estmeill(int seriesTime);
+    // Judges a finished series of `seriesTime` seconds against the best time of
+    // `family` (Windows-1252 bytes, as the family list shows it), and records a new
+    // best time.
+    void estmeill(int seriesTime, const std::string& family);
 
     void OKButtonClick();
 
@@ -52,7 +50,7 @@ private:
     void refill();
     void reportShortTable();
 
-    velinor::ScoreContext m_context;
+    velinor::DrillContext& m_data;
     velinor::ScoreBoard m_board;
     QFrame* m_panel = nullptr;
     QPushButton* m_okButton = nullptr;

@@ -1,16 +1,18 @@
 #include "ui/program_windows.h"
 
-ProgramWindows makeProgramWindows(velinor::RandomPosition random) {
+ProgramWindows makeProgramWindows(velinor::RandomPosition random,
+                                  const std::filesystem::path& folder) {
     ProgramWindows windows;
-    windows.main = std::make_unique<TMainForm>(std::move(random));
-    MainForm = windows.main.get();
+    windows.data = std::make_unique<velinor::DrillContext>(folder);
     windows.credits = std::make_unique<Tqui>();
+    windows.scores = std::make_unique<Tres>(*windows.data);
+    windows.credits->setAttribute(Qt::WA_QuitOnClose, false);
+    windows.scores->setAttribute(Qt::WA_QuitOnClose, false);
+    windows.main = std::make_unique<TMainForm>(*windows.data, *windows.credits, *windows.scores,
+                                               std::move(random));
+    MainForm = windows.main.get();
     qui = windows.credits.get();
-    windows.scores = std::make_unique<Tres>();
     res = windows.scores.get();
-    res->setContext(MainForm->scoreContext());
-    qui->setAttribute(Qt::WA_QuitOnClose, false);
-    res->setAttribute(Qt::WA_QuitOnClose, false);
     return windows;
 }
 
@@ -18,7 +20,8 @@ void closeProgramWindows(ProgramWindows& windows) {
     res = nullptr;
     qui = nullptr;
     MainForm = nullptr;
+    windows.main.reset();
     windows.scores.reset();
     windows.credits.reset();
-    windows.main.reset();
+    windows.data.reset();
 }

@@ -19,12 +19,14 @@ void MainWindowTest::SetUp() {
 
 void MainWindowTest::start(velinor::RandomPosition random) {
     ProgramWindows windows = makeProgramWindows(std::move(random));
+    m_data = std::move(windows.data);
     m_form = std::move(windows.main);
     m_qui = std::move(windows.credits);
     m_res = std::move(windows.scores);
 }
 
 void MainWindowTest::TearDown() {
-    ProgramWindows windows{std::move(m_form), std::move(m_qui), std::move(m_res)};
+    ProgramWindows windows{std::move(m_data), std::move(m_qui), std::move(m_res),
+                           std::move(m_form)};
     closeProgramWindows(windows);
 }

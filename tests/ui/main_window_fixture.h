@@ -37,6 +37,7 @@ protected:
     }
 
     WorkingFolder m_folder;
+    std::unique_ptr<velinor::DrillContext> m_data;
     std::unique_ptr<TMainForm> m_form;
     std::unique_ptr<Tqui> m_qui;
     std::unique_ptr<Tres> m_res;

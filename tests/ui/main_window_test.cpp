@@ -67,16 +67,16 @@ TEST_F(MainWindowTest, StartsIdleWithTheFirstFamilyShownAndNothingStarted) {
     EXPECT_TRUE(m_res->isHidden());
 }
 
-TEST_F(MainWindowTest, ScoreContextReadsTheFamilyListAndTheLoadedTable) {
+TEST_F(MainWindowTest, DrillDataHoldsTheFamilyListAndTheLoadedTable) {
     start();
-    const velinor::ScoreContext context = m_form->scoreContext();
-    ASSERT_NE(context.familyLabels, nullptr);
-    EXPECT_EQ(context.familyLabels->size(), 3u);
-    ASSERT_NE(context.bestTimes, nullptr);
+    const velinor::DrillContext& context = *m_data;
+    ASSERT_TRUE(context.bank.has_value());
+    EXPECT_EQ(context.bank->familyLabels.size(), 3u);
+    ASSERT_TRUE(context.bestTimes.has_value());
     EXPECT_EQ(context.bestTimes->lines.at(15), "500");
     EXPECT_EQ(context.folder, ".");
     control<QComboBox>("famille")->setCurrentIndex(1);
-    EXPECT_EQ(context.currentFamily(), "alc\xE8nes");
+    EXPECT_EQ(m_form->currentFamily(), "alc\xE8nes");
 }
 
 struct ControlLayout {
@@ -678,9 +678,9 @@ TEST_F(MainWindowTest, WithoutScoresTheBestScoresWindowGetsNoTable) {
         ModalCloser closer([](QWidget* modal) { modal->close(); });
         start();
     }
-    EXPECT_EQ(m_form->scoreContext().bestTimes, nullptr);
-    ASSERT_NE(m_form->scoreContext().familyLabels, nullptr);
-    EXPECT_EQ(m_form->scoreContext().familyLabels->size(), 3u);
+    EXPECT_FALSE(m_data->bestTimes.has_value());
+    ASSERT_TRUE(m_data->bank.has_value());
+    EXPECT_EQ(m_data->bank->familyLabels.size(), 3u);
 }
 
 } // namespace

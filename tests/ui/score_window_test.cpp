@@ -1,6 +1,7 @@
 #include "ui/Score.h"
 
 #include "core/best_times.h"
+#include "core/drill_context.h"
 #include "modal_closer.h"
 #include "ui/text_codec.h"
 
@@ -76,7 +77,6 @@ class ScoreWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        m_folder = fs::path(m_dir.path().toStdString());
         m_families = {"alcanes", "alc\xE8nes", "alcools"};
         useTable(sampleLines());
     }
@@ -91,16 +91,6 @@ protected:
     void useTable(const std::vector<std::string>& lines) {
         writeBytes(scoreFile(), crLf(lines));
         m_table = velinor::loadBestTimes(m_folder);
-        m_window.setContext(context());
-    }
-
-    velinor::ScoreContext context() {
-        velinor::ScoreContext result;
-        result.familyLabels = &m_families;
-        result.bestTimes = &m_table;
-        result.currentFamily = [this] { return m_current; };
-        result.folder = m_folder;
-        return result;
     }
 
     std::string text(const QString& name) const { return m_window.cellText(name); }
@@ -127,16 +117,17 @@ protected:
                 box->accept();
             }
         });
-        m_window.estmeill(seriesTime);
+        m_window.estmeill(seriesTime, m_current);
         return closer.handled();
     }
 
     QTemporaryDir m_dir;
-    fs::path m_folder;
-    std::vector<std::string> m_families;
-    velinor::BestTimesTable m_table;
+    fs::path m_folder{m_dir.path().toStdString()};
+    velinor::DrillContext m_data{m_folder};
+    std::vector<std::string>& m_families = m_data.bank.emplace().familyLabels;
+    velinor::BestTimesTable& m_table = m_data.bestTimes.emplace();
     std::string m_current;
-    Tres m_window;
+    Tres m_window{m_data};
 };
 
 // ---- Layout -----------------------------------------------------------------------
@@ -153,7 +144,8 @@ class ScoreGridPlaceTest : public ::testing::TestWithParam<CellPlace> {};
 
 TEST_P(ScoreGridPlaceTest, CellSitsAtItsPlaceSizedToItsStoredText) {
     const CellPlace& place = GetParam();
-    Tres window;
+    velinor::DrillContext data;
+    Tres window(data);
     const auto* label = window.findChild<QLabel*>(QString::fromLatin1(place.name));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->parentWidget()->objectName(), "Panel1");
@@ -184,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Grid, ScoreGridPlaceTest,
                          });
 
 TEST(ScoreWindowLayout, FixedDialogWithItsPanelIconAndButton) {
-    Tres window;
+    velinor::DrillContext data;
+    Tres window(data);
     EXPECT_EQ(window.windowTitle(), "Meilleurs Scores");
     EXPECT_EQ(window.size(), QSize(587, 506));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
@@ -216,7 +209,8 @@ TEST(ScoreWindowLayout, FixedDialogWithItsPanelIconAndButton) {
 }
 
 TEST(ScoreWindowLayout, CellsAreFoundByComposedNamesInAnyCase) {
-    Tres window;
+    velinor::DrillContext data;
+    Tres window(data);
     ASSERT_NE(window.cell("lab3"), nullptr);
     EXPECT_EQ(window.cell("lab3")->objectName(), "Lab3");
     EXPECT_EQ(window.cell("LABEL18")->objectName(), "Label18");
@@ -328,13 +322,11 @@ TEST_F(ScoreWindowTest, ShowingTheWindowFillsItBeforeTheSeriesIsJudged) {
 }
 
 TEST(ScoreWindowWithoutTable, ActivationAndSeriesEndDoNothing) {
-    Tres window;
-    velinor::ScoreContext context;
-    context.currentFamily = [] { return std::string("famille"); };
-    window.setContext(context);
+    velinor::DrillContext data;
+    Tres window(data);
     ModalCloser closer([](QWidget* modal) { modal->close(); });
     window.FormActivate();
-    window.estmeill(0);
+    window.estmeill(0, "famille");
     EXPECT_EQ(closer.handled(), 0);
     EXPECT_EQ(window.cellText("Label1"), "nom");
 }
@@ -429,7 +421,7 @@ TEST_F(ScoreWindowTest, UnwritableFileKeepsTheRecordForTheNextOne) {
                 error->accept();
             }
         });
-        m_window.estmeill(10);
+        m_window.estmeill(10, m_current);
     }
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(message, QString::fromUtf8("Ne peut créer le fichier score.txt"));
@@ -451,7 +443,8 @@ TEST_F(ScoreWindowTest, UnwritableFileKeepsTheRecordForTheNextOne) {
 // ---- Window behaviour -------------------------------------------------------------
 
 TEST(ScoreWindowKeys, EnterHidesEscDoesNothingCloseBoxHides) {
-    Tres window;
+    velinor::DrillContext data;
+    Tres window(data);
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_NE(window.focusWidget(), nullptr);
@@ -471,7 +464,8 @@ TEST(ScoreWindowKeys, EnterHidesEscDoesNothingCloseBoxHides) {
 }
 
 TEST(ScoreWindowPlace, CentredFirstThenWhereItWasLeft) {
-    Tres window;
+    velinor::DrillContext data;
+    Tres window(data);
     window.show();
     const QRect screen = window.screen()->geometry();
     // The frame is only known once the window is on the screen; the window is
