@@ -21,6 +21,10 @@ QuestionCycle::QuestionCycle(FormulaRenderer& renderer, DrawingSurface& picture,
                              DrillDisplay& display, RandomPosition random)
     : m_renderer(renderer), m_picture(picture), m_display(display), m_random(std::move(random)) {}
 
+int QuestionCycle::answerState() const {
+    return m_state == CycleState::Corrected || m_state == CycleState::IdleShowingCorrection ? 1 : 0;
+}
+
 std::string QuestionCycle::scoreText() const {
     return std::to_string(m_rightCount) + " bonnes r\xE9ponses sur " +
            std::to_string(m_answeredCount);
@@ -39,8 +43,7 @@ void QuestionCycle::chooseFamily(std::size_t familyIndex) {
     m_display.clearAnswer();
     m_display.focusAnswer();
     buildQuestionPool(m_pool, *m_bank, familyIndex);
-    m_questionShown = false;
-    m_currentInPool = false;
+    m_state = answerState() == 1 ? CycleState::IdleShowingCorrection : CycleState::Idle;
     nextQuestion();
 }
 
@@ -54,28 +57,30 @@ void QuestionCycle::nextQuestion() {
         m_display.seriesEnded(m_seriesTime);
         return;
     }
-    m_answerState = 0;
     m_display.revealPrompt();
     // The last entry stays out of the draw: it is always the last question of a series.
     const int position = count == 1 ? 0 : m_random(static_cast<int>(count) - 1);
-    m_currentInPool = true;
     showQuestion(static_cast<std::size_t>(position));
 }
 
 void QuestionCycle::showQuestion(std::size_t position) {
     const FormulaLine question = m_pool.at(position);
     m_current = {std::string(question.name), std::string(question.code), position};
-    m_questionShown = true;
+    m_state = CycleState::Asking;
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
 }
 
 void QuestionCycle::pressEnter(const std::optional<std::string>& answer) {
-    if (!m_questionShown) {
+    switch (m_state) {
+    case CycleState::Idle:
+    case CycleState::IdleShowingCorrection:
         return;
-    }
-    if (m_answerState == 0) {
+    case CycleState::Asking:
+    case CycleState::AskingTakenOut:
         correct(answer);
         return;
+    case CycleState::Corrected:
+        break;
     }
     m_display.clearAnswer();
     m_display.showPrompt(kPromptText);
@@ -87,16 +92,16 @@ void QuestionCycle::correct(const std::optional<std::string>& answer) {
     ++m_answeredCount;
     if (answer && *answer == m_current.name) {
         ++m_rightCount;
-        if (m_currentInPool) {
+        if (m_state == CycleState::Asking) {
             m_pool.removeAt(m_current.position);
-            m_currentInPool = false;
+            m_state = CycleState::AskingTakenOut;
         }
     }
     if (m_answeredCount % 5 == 0) {
         m_display.showCredits();
     }
     m_display.showScore(scoreText());
-    m_answerState = 1;
+    m_state = CycleState::Corrected;
 }
 
 void QuestionCycle::browseStep() {
@@ -106,7 +111,6 @@ void QuestionCycle::browseStep() {
         m_display.browseFinished();
         return;
     }
-    m_answerState = 0;
     m_display.revealPrompt();
     const FormulaLine first = m_pool.at(0);
     CurrentQuestion question{std::string(first.name), std::string(first.code), 0};
@@ -114,9 +118,8 @@ void QuestionCycle::browseStep() {
     // Taken out before drawing, so that a drawing that fails half-way still leaves the
     // pool and the question on screen in step.
     m_pool.removeAt(0);
-    m_currentInPool = false;
     m_current = question;
-    m_questionShown = true;
+    m_state = CycleState::AskingTakenOut;
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
 }
 

@@ -21,12 +21,28 @@ using RandomPosition = std::function<int(int count)>;
 // The generator the program uses: seeded once from the time of day.
 RandomPosition timeSeededRandomPosition();
 
-inline constexpr const char* kPromptText = "Mets ci-dessous le nom de la mol\xE9" "cule";
+inline constexpr const char* kPromptText = "Mets ci-dessous le nom de la mol\xE9"
+                                           "cule";
 
 struct CurrentQuestion {
     std::string name;
     std::string code;
     std::size_t position = 0;
+};
+
+// Where the drill stands between two presses of Enter.
+enum class CycleState {
+    // No question of the current series has been drawn: Enter does nothing.
+    Idle,
+    // The same, but the prompt still shows the name given by the last correction.
+    IdleShowingCorrection,
+    // A drawn question waits for its answer, still at its position in the pool.
+    Asking,
+    // A question waits for its answer, already out of the pool (a browse step, or an
+    // answer found right whose correction did not finish).
+    AskingTakenOut,
+    // The name is shown; Enter moves on to the next question.
+    Corrected,
 };
 
 // The drill: series of one family, questions, corrections, counters, clock and browse
@@ -61,7 +77,9 @@ public:
 
     const QuestionPool& pool() const { return m_pool; }
     const CurrentQuestion& currentQuestion() const { return m_current; }
-    int answerState() const { return m_answerState; }
+    CycleState state() const { return m_state; }
+    // 1 while the prompt shows a correction, 0 otherwise.
+    int answerState() const;
     int answeredCount() const { return m_answeredCount; }
     int rightCount() const { return m_rightCount; }
     int seriesTime() const { return m_seriesTime; }
@@ -81,15 +99,10 @@ private:
     QuestionPool m_pool;
     SeriesClock m_clock;
     CurrentQuestion m_current;
-    int m_answerState = 0;
+    CycleState m_state = CycleState::Idle;
     int m_answeredCount = 0;
     int m_rightCount = 0;
     int m_seriesTime = 0;
-    // A question of the current series has been drawn since the family was chosen.
-    bool m_questionShown = false;
-    // The question on screen still stands at its position in the pool (not after a
-    // browse step, which has already taken it out).
-    bool m_currentInPool = false;
 };
 
 } // namespace velinor

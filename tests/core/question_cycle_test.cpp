@@ -351,6 +351,23 @@ TEST_F(QuestionCycleTest, EnterAfterAnEmptyFamilyChosenDuringACorrectionIsIgnore
     EXPECT_EQ(m_display.take(), Events{});
 }
 
+TEST_F(QuestionCycleTest, StatesFollowDrawCorrectionBrowseAndAnEmptyFamily) {
+    EXPECT_EQ(m_cycle.state(), velinor::CycleState::Idle);
+    m_cycle.chooseFamily(0);
+    EXPECT_EQ(m_cycle.state(), velinor::CycleState::Asking);
+    m_cycle.pressEnter("faux");
+    EXPECT_EQ(m_cycle.state(), velinor::CycleState::Corrected);
+    m_cycle.chooseFamily(1);
+    EXPECT_EQ(m_cycle.state(), velinor::CycleState::IdleShowingCorrection);
+    EXPECT_EQ(m_cycle.answerState(), 1);
+    m_cycle.chooseFamily(0);
+    m_cycle.browseStep();
+    EXPECT_EQ(m_cycle.state(), velinor::CycleState::AskingTakenOut);
+    EXPECT_EQ(m_cycle.answerState(), 0);
+    m_cycle.chooseFamily(1);
+    EXPECT_EQ(m_cycle.state(), velinor::CycleState::Idle);
+}
+
 TEST_F(QuestionCycleTest, FinishedSeriesReportsItsTimeAndLeavesTheLastPicture) {
     m_cycle.chooseFamily(2);
     for (int i = 0; i < 61; ++i) {
