@@ -5,6 +5,7 @@
 #include "core/family_filter.h"
 #include "core/formula_code_reader.h"
 #include "core/substring_counts.h"
+#include "core/windows1252_literal.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -119,14 +120,12 @@ std::vector<BankFinding> checkEncoding(const std::string& fileName, std::string_
         const auto first = std::find_if(
             read.begin(), read.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
         findings.push_back({fileName, lineAt(bytes, static_cast<std::size_t>(first - read.begin())),
-                            "texte en UTF-8 : le fichier doit \xEAtre en Windows-1252, sinon les "
-                            "lettres accentu\xE9"
-                            "es sont mal lues"});
+                            "texte en UTF-8 : le fichier doit être en Windows-1252, sinon les "
+                            "lettres accentuées sont mal lues"_w1252});
     }
     if (nul != std::string_view::npos) {
-        findings.push_back({fileName, lineAt(bytes, nul),
-                            "octet NUL : la suite du fichier est ignor\xE9"
-                            "e"});
+        findings.push_back(
+            {fileName, lineAt(bytes, nul), "octet NUL : la suite du fichier est ignorée"_w1252});
     }
     return findings;
 }
@@ -149,9 +148,7 @@ std::vector<std::string> formulaCodeProblems(std::string_view code) {
         case ChainRole::BranchAbove:
         case ChainRole::BranchBelow:
             if (!reader.readBranch().closingSign) {
-                problems.push_back("branche ouverte" + at(position) +
-                                   " jamais ferm\xE9"
-                                   "e");
+                problems.push_back("branche ouverte" + at(position) + " jamais fermée"_w1252);
             }
             break;
         case ChainRole::DoubleBond:
@@ -205,7 +202,7 @@ std::vector<BankFinding> checkFormulaFile(const std::vector<std::string>& formul
         }
         const auto [known, inserted] = firstLineOfName.emplace(formula.name, lineNumber);
         if (!inserted) {
-            report("nom " + inQuotes(formula.name) + " d\xE9j\xE0 en ligne " +
+            report("nom " + inQuotes(formula.name) + " déjà en ligne "_w1252 +
                    std::to_string(known->second));
         }
     }
@@ -225,16 +222,14 @@ std::vector<BankFinding> checkFamilyFile(const std::vector<std::string>& familyF
         const int lineNumber = static_cast<int>(i) + 1;
         if (familyIndex >= static_cast<std::size_t>(kScoreRows)) {
             findings.push_back({kFamilyFileName, lineNumber,
-                                "famille " + inQuotes(family.label) + " au-del\xE0 de la " +
+                                "famille " + inQuotes(family.label) + " au-delà de la "_w1252 +
                                     std::to_string(kScoreRows) +
                                     "e : aucune place dans les meilleurs temps"});
         }
         if (familyIndex < sizes.size() && sizes[familyIndex] == 0) {
             findings.push_back({kFamilyFileName, lineNumber,
                                 "famille " + inQuotes(family.label) + " (code " +
-                                    inQuotes(family.code) +
-                                    ") : aucune mol\xE9"
-                                    "cule"});
+                                    inQuotes(family.code) + ") : aucune molécule"_w1252});
         }
         ++familyIndex;
     }

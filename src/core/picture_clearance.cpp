@@ -5,6 +5,7 @@
 #include "core/formula_renderer.h"
 #include "core/recording_surface.h"
 #include "core/velinor_error.h"
+#include "core/windows1252_literal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,7 @@ bool outside(double left, double top, double right, double bottom) {
 }
 
 std::string quoted(const std::string& text) {
-    return "\xAB " + text + " \xBB";
+    return "« "_w1252 + text + " »"_w1252;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/drill_display.h"
 #include "core/formula_renderer.h"
 #include "core/question_bank.h"
+#include "core/windows1252_literal.h"
 
 #include <chrono>
 #include <random>
@@ -26,7 +27,7 @@ int QuestionCycle::answerState() const {
 }
 
 std::string QuestionCycle::scoreText() const {
-    return std::to_string(m_rightCount) + " bonnes r\xE9ponses sur " +
+    return std::to_string(m_rightCount) + " bonnes réponses sur "_w1252 +
            std::to_string(m_answeredCount);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/question_pool.h"
 #include "core/series_clock.h"
+#include "core/windows1252_literal.h"
 
 #include <cstddef>
 #include <functional>
@@ -21,8 +22,7 @@ using RandomPosition = std::function<int(int count)>;
 // The generator the program uses: seeded once from the time of day.
 RandomPosition timeSeededRandomPosition();
 
-inline constexpr const char* kPromptText = "Mets ci-dessous le nom de la mol\xE9"
-                                           "cule";
+inline constexpr const char* kPromptText = "Mets ci-dessous le nom de la molécule"_w1252;
 
 struct CurrentQuestion {
     std::string name;

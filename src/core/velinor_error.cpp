@@ -1,5 +1,7 @@
 #include "core/velinor_error.h"
 
+#include "core/windows1252_literal.h"
+
 namespace velinor {
 
 VelinorError cannotOpenFile(const std::string& fileName) {
@@ -7,14 +9,15 @@ VelinorError cannotOpenFile(const std::string& fileName) {
 }
 
 VelinorError cannotCreateFile(const std::string& fileName) {
-    // "créer" with é as the single Windows-1252 byte 0xE9.
-    return VelinorError("Ne peut cr\xE9" "er le fichier " + fileName);
+    return VelinorError("Ne peut créer le fichier "_w1252 + fileName);
 }
 
-VelinorError listIndexOutOfBounds() { return VelinorError("Index liste hors bornes"); }
+VelinorError listIndexOutOfBounds() {
+    return VelinorError("Index liste hors bornes");
+}
 
 VelinorError notAnInteger(const std::string& text) {
-    return VelinorError("'" + text + "' n'est pas une valeur enti\xE8" "re correcte");
+    return VelinorError("'" + text + "' n'est pas une valeur entière correcte"_w1252);
 }
 
 } // namespace velinor

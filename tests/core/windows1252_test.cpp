@@ -1,8 +1,11 @@
 #include "core/windows1252.h"
 
+#include "core/windows1252_literal.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace velinor {
 namespace {
@@ -103,6 +106,27 @@ TEST(Windows1252, EmptyTextIsLossless) {
     EXPECT_EQ(converted.bytes, "");
     EXPECT_TRUE(converted.lossless);
 }
+
+struct LiteralCase {
+    const char* name;
+    std::string_view converted;
+    std::string_view bytes; // from the Windows-1252 code chart
+};
+
+class Windows1252Literal : public ::testing::TestWithParam<LiteralCase> {};
+
+TEST_P(Windows1252Literal, HoldsTheBytesOfTheCodeChart) {
+    EXPECT_EQ(GetParam().converted, GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows1252, Windows1252Literal,
+    ::testing::Values(LiteralCase{"Ascii", "Velinor 2"_w1252, "Velinor 2"},
+                      LiteralCase{"Accents", "déjà entière"_w1252, "d\xE9j\xE0 enti\xE8re"},
+                      LiteralCase{"Guillemets", "« x »"_w1252, "\xAB x \xBB"},
+                      LiteralCase{"HighControls", "€ œ …"_w1252, "\x80 \x9C \x85"},
+                      LiteralCase{"Empty", ""_w1252, ""}),
+    [](const ::testing::TestParamInfo<LiteralCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velinor
