@@ -13,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-enum { kTimeoutMs = 30000, kStripRows = 160, kSettleMs = 300 };
+constexpr double kTimeoutMs = 30000;
+constexpr int kStripRows = 160;
+constexpr int kSettleMs = 300;
 
 static double now_ms(void) {
     struct timespec t;
@@ -123,7 +125,7 @@ int main(int argc, char** argv) {
         usleep(1000);
     }
     if (drawn_at < 0) {
-        fprintf(stderr, "first_pixels: nothing drawn within %d ms\n", kTimeoutMs);
+        fprintf(stderr, "first_pixels: nothing drawn within %.0f ms\n", kTimeoutMs);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         return 1;

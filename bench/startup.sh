@@ -19,7 +19,8 @@ trap cleanup EXIT INT TERM
 
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$work/runtime"
+export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 tries=0
 until xdpyinfo >/dev/null 2>&1; do
     tries=$((tries + 1))
@@ -62,12 +63,13 @@ for line in open(sys.argv[1]):
 median = {name: (statistics.median(r[0] for r in rows), statistics.median(r[1] for r in rows))
           for name, rows in runs.items()}
 for name, (ms, kb) in median.items():
-    print(f"{name}: first pixels {ms:.0f} ms, peak memory {kb / 1024:.1f} MiB"
-          f"  (median of {len(runs[name])}, Xvfb 1920 x 1080, maximized)")
+    times = sorted(r[0] for r in runs[name])
+    print(f"{name}: first pixels {ms:.0f} ms ({times[0]:.0f} to {times[-1]:.0f}),"
+          f" peak memory {kb / 1024:.1f} MiB  (median of {len(times)}, Xvfb 1920 x 1080, maximized)")
 pixels = median["drill"][0] / median["floor"][0]
 memory = median["drill"][1] / median["floor"][1]
-print(f"{'start-up: first pixels drill / floor':<52} {pixels:>12.2f} {'<= 1.1':>12}  "
+print(f"{'start-up: first pixels drill / floor':<52} {pixels:>12.3f} {'<= 1.1':>12}  "
       f"{'met' if pixels <= 1.1 else 'NOT MET'}")
-print(f"{'start-up: peak memory drill / floor':<52} {memory:>12.2f} {'<= 1.05':>12}  "
+print(f"{'start-up: peak memory drill / floor':<52} {memory:>12.3f} {'<= 1.05':>12}  "
       f"{'met' if memory <= 1.05 else 'NOT MET'}")
 PY
