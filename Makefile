@@ -13,7 +13,8 @@ RUN_DIR ?= run
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
 	libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation \
 	fontconfig xvfb xauth python3 librdkit-dev libboost-dev ccache \
-	clang-14 libclang-rt-14-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db
+	clang-14 libclang-rt-14-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db \
+	libx11-dev x11-utils openbox time
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -52,6 +53,7 @@ bench:
 	$(BUILD_DIR_bench)/bench/velinor_bench \
 	  --benchmark_out=$(BUILD_DIR_bench)/bench.json --benchmark_out_format=json
 	python3 bench/summary.py $(BUILD_DIR_bench)/bench.json
+	bench/startup.sh $(BUILD_DIR_bench)
 
 # libFuzzer targets under AddressSanitizer and UndefinedBehaviorSanitizer, built with
 # clang. `make fuzz` runs each for FUZZ_SECONDS, new inputs going to the build folder;
