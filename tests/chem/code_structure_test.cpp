@@ -1,4 +1,6 @@
 #include "chem/code_structure.h"
+
+#include "canonical_of.h"
 #include "chem/molecule_io.h"
 
 #include <GraphMol/Conformer.h>
@@ -9,15 +11,6 @@
 
 namespace velinor::chem {
 namespace {
-
-std::string canonicalOf(const std::string& smiles) {
-    auto read = readSmiles(smiles);
-    if (!std::holds_alternative<std::unique_ptr<RDKit::RWMol>>(read)) {
-        ADD_FAILURE() << "unreadable SMILES " << smiles;
-        return {};
-    }
-    return canonicalSmiles(*std::get<std::unique_ptr<RDKit::RWMol>>(read));
-}
 
 struct CodeCase {
     const char* label;

@@ -1,4 +1,6 @@
 #include "chem/code_structure.h"
+
+#include "canonical_of.h"
 #include "chem/molecule_io.h"
 #include "core/question_bank.h"
 #include "core/text_lines.h"
@@ -283,15 +285,6 @@ constexpr NamedSmiles kShippedBank[] = {
     {"3-éthyl-2,4-diméthylpentane", "CC(C)C(CC)C(C)C"},
     {"3-éthyl-2,2-diméthylpentane", "CCC(CC)C(C)(C)C"},
 };
-
-std::string canonicalOf(const std::string& smiles) {
-    auto read = readSmiles(smiles);
-    if (!std::holds_alternative<std::unique_ptr<RDKit::RWMol>>(read)) {
-        ADD_FAILURE() << "unreadable SMILES " << smiles;
-        return {};
-    }
-    return canonicalSmiles(*std::get<std::unique_ptr<RDKit::RWMol>>(read));
-}
 
 struct ShippedMolecule {
     int line = 0;
