@@ -87,9 +87,11 @@ Tres::Tres(velinor::DrillContext& data, QWidget* parent) : SteadyDialog(parent),
     setWindowTitle(QStringLiteral("Meilleurs Scores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(velinor::programIcon());
     setFixedSize(587, 506);
+}
 
+void Tres::createControls() {
+    setWindowIcon(velinor::programIcon());
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("Panel1"));
     // A box drawn sunken is a lowered outer bevel around a raised inner one.
@@ -132,6 +134,9 @@ Tres::Tres(velinor::DrillContext& data, QWidget* parent) : SteadyDialog(parent),
 }
 
 QLabel* Tres::cell(const QString& name) const {
+    if (m_panel == nullptr) {
+        return nullptr;
+    }
     for (QObject* child : m_panel->children()) {
         auto* label = qobject_cast<QLabel*>(child);
         if (label != nullptr && label->objectName().compare(name, Qt::CaseInsensitive) == 0) {
@@ -152,6 +157,7 @@ void Tres::setCellText(QLabel* label, const std::string& bytes) {
 }
 
 void Tres::showBoard() {
+    makeControls();
     for (std::size_t c = 0; c < kGridColumns.size(); ++c) {
         const GridColumn& column = kGridColumns[c];
         for (int row = 1; row <= kScoreRows; ++row) {

@@ -32,7 +32,7 @@ public:
     void OKButtonClick();
 
     // A grid cell by its composed name ("lab" or "label" and a number, in any case);
-    // null when no cell has that name.
+    // null when no cell has that name, or before the window was first shown or filled.
     QLabel* cell(const QString& name) const;
     // A cell's text as the drill's bytes; empty for a name that is no cell.
     std::string cellText(const QString& name) const;
@@ -41,6 +41,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void createControls() override;
 
 private:
     void setCellText(QLabel* label, const std::string& bytes);

@@ -18,7 +18,9 @@ Tqui::Tqui(QWidget* parent) : SteadyDialog(parent) {
     setPalette(background);
     setAutoFillBackground(true);
     setFont(velinor::msSansSerifFont(false));
+}
 
+void Tqui::createControls() {
     auto* version = new QLabel(QStringLiteral(" Version 2 le 9 IV 1997 "), this);
     version->setObjectName(QStringLiteral("Label1"));
     version->setTextFormat(Qt::PlainText);

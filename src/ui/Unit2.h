@@ -12,6 +12,9 @@ public:
 
     // Shows the window modally at its fixed place on the screen; returns once closed.
     void showModally();
+
+protected:
+    void createControls() override;
 };
 
 extern Tqui* qui;

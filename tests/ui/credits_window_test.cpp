@@ -20,6 +20,7 @@ class CreditsControlTest : public ::testing::TestWithParam<ControlPlace> {};
 
 TEST_P(CreditsControlTest, ControlSitsAtItsPlace) {
     Tqui window;
+    window.show();
     const auto* control = window.findChild<QWidget*>(QString::fromLatin1(GetParam().name));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->geometry(), GetParam().geometry);
@@ -36,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Credits, CreditsControlTest,
 
 TEST(CreditsWindow, BorderlessWithItsTexts) {
     Tqui window;
+    window.show();
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.size(), QSize(446, 222));
     EXPECT_EQ(window.palette().color(QPalette::Window),

@@ -65,6 +65,9 @@ TEST_F(MainWindowTest, StartsIdleWithTheFirstFamilyShownAndNothingStarted) {
     EXPECT_TRUE(isAllWhite(control<PictureBox>("Image1")->picture()));
     EXPECT_TRUE(m_qui->isHidden());
     EXPECT_TRUE(m_res->isHidden());
+    // The hidden windows cost nothing before the first frame: no controls yet.
+    EXPECT_TRUE(m_qui->findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(m_res->findChildren<QWidget*>().isEmpty());
 }
 
 TEST_F(MainWindowTest, DrillDataHoldsTheFamilyListAndTheLoadedTable) {

@@ -146,6 +146,7 @@ TEST_P(ScoreGridPlaceTest, CellSitsAtItsPlaceSizedToItsStoredText) {
     const CellPlace& place = GetParam();
     velinor::DrillContext data;
     Tres window(data);
+    window.show();
     const auto* label = window.findChild<QLabel*>(QString::fromLatin1(place.name));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->parentWidget()->objectName(), "Panel1");
@@ -178,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Grid, ScoreGridPlaceTest,
 TEST(ScoreWindowLayout, FixedDialogWithItsPanelIconAndButton) {
     velinor::DrillContext data;
     Tres window(data);
+    window.show();
     EXPECT_EQ(window.windowTitle(), "Meilleurs Scores");
     EXPECT_EQ(window.size(), QSize(587, 506));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
@@ -211,6 +213,7 @@ TEST(ScoreWindowLayout, FixedDialogWithItsPanelIconAndButton) {
 TEST(ScoreWindowLayout, CellsAreFoundByComposedNamesInAnyCase) {
     velinor::DrillContext data;
     Tres window(data);
+    window.show();
     ASSERT_NE(window.cell("lab3"), nullptr);
     EXPECT_EQ(window.cell("lab3")->objectName(), "Lab3");
     EXPECT_EQ(window.cell("LABEL18")->objectName(), "Label18");
@@ -324,6 +327,7 @@ TEST_F(ScoreWindowTest, ShowingTheWindowFillsItBeforeTheSeriesIsJudged) {
 TEST(ScoreWindowWithoutTable, ActivationAndSeriesEndDoNothing) {
     velinor::DrillContext data;
     Tres window(data);
+    window.show();
     ModalCloser closer([](QWidget* modal) { modal->close(); });
     window.FormActivate();
     window.estmeill(0, "famille");
