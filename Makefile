@@ -61,7 +61,8 @@ bench:
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_CI_SECONDS ?= 10
-FUZZ_TARGETS ?= fuzz_formula_code fuzz_bank_files fuzz_score_table fuzz_bank_check fuzz_smiles
+FUZZ_TARGETS ?= fuzz_formula_code fuzz_bank_files fuzz_score_table fuzz_bank_check fuzz_smiles \
+	fuzz_code_structure
 
 fuzz-build: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -33,6 +33,8 @@ constexpr double kAttachTolerance = 5.0;
 constexpr double kLetterGap = 3.0;
 // Pixels of the picture per unit of the molecule's coordinates.
 constexpr double kPixelsPerUnit = 20.0;
+// The largest count a label may write after a symbol ("C2H5", "CH3").
+constexpr int kMaxLabelCount = 99;
 
 struct Element {
     const char* symbol;
@@ -192,6 +194,14 @@ std::optional<std::vector<Token>> StructureReader::tokenize(const Label& label) 
                 Token& t = tokens.back();
                 t.count = t.counted ? t.count * 10 + (c - '0') : c - '0';
                 t.counted = true;
+                // No label of a formula counts a hundred atoms; longer runs of digits
+                // are a typing slip, and would overflow.
+                if (t.count > kMaxLabelCount) {
+                    error("l'indice de " + guillemets(t.symbol) + " dans " +
+                          guillemets(label.text()) + " d\xC3\xA9passe " +
+                          std::to_string(kMaxLabelCount));
+                    return std::nullopt;
+                }
             } else if (std::isdigit(uc)) {
                 error("le chiffre " + guillemets(std::string(1, c)) + " n'indice aucun symbole");
                 ok = false;

@@ -1007,6 +1007,14 @@ std::optional<Failure> analyse(Molecule& m) {
     if (RDKit::MolOps::getMolFrags(mol, fragments) != 1) {
         return Failure{"plusieurs molécules"};
     }
+    // Every group below hangs on a carbon; one heteroatom alone (water, ammonia) has none.
+    bool carbon = false;
+    for (const auto* atom : mol.atoms()) {
+        carbon = carbon || atom->getAtomicNum() == 6;
+    }
+    if (!carbon) {
+        return Failure{"aucun atome de carbone"};
+    }
     m.role.assign(count, Role::Plain);
     m.glyph.assign(count, 0);
     m.inRing.assign(count, false);

@@ -108,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "structure conna\u00EEt"},
         BrokenCase{"digit_subscripting_nothing", "CH4 3", false, false,
                    "le chiffre \u00AB 3 \u00BB n'indice aucun symbole"},
+        BrokenCase{"count_past_any_label", "CH3_CH22222222222", false, false,
+                   "l'indice de \u00AB H \u00BB dans \u00AB CH22222222222 \u00BB "
+                   "d\u00E9passe 99"},
         BrokenCase{"sign_no_atom_no_bond", "CH2=CH2", false, false,
                    "le caract\u00E8re \u00AB = \u00BB n'est ni un atome ni une liaison"},
         BrokenCase{"two_heavy_atoms_in_one_text", "CH3_CH2OH", false, false,

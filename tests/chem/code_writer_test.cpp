@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"ketone_and_acid_marks", "CC(=O)CC(=O)O"},
                       Refused{"ring_and_alcohol_marks", "OCc1ccccc1"},
                       Refused{"two_double_bonds", "C=CC=C"},
-                      Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC"}),
+                      Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC"},
+                      Refused{"water_no_carbon", "O"}, Refused{"ammonia_no_carbon", "N"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
