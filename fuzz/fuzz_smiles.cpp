@@ -1,6 +1,11 @@
 // The chemistry reader on any text a teacher might type: a molecule or a French
-// reason, and a molecule read always has a canonical SMILES that reads back.
+// reason, and a molecule read always has a canonical SMILES that reads back. A molecule
+// gets a name or the reason it has none, and a code written for it draws it, not
+// another molecule.
 
+#include "chem/code_structure.h"
+#include "chem/code_writer.h"
+#include "chem/french_name.h"
 #include "chem/molecule_io.h"
 
 #include <cstdint>
@@ -34,5 +39,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     velinor::chem::hillFormula(mol);
+
+    const auto name = velinor::chem::frenchName(mol);
+    if (const auto* out = std::get_if<velinor::chem::OutOfScope>(&name);
+        out != nullptr && out->reason.empty()) {
+        std::fprintf(stderr, "%s: out of scope without a reason\n", canonical.c_str());
+        std::abort();
+    }
+    const auto written = velinor::chem::writeCode(mol);
+    if (const auto* code = std::get_if<std::string>(&written)) {
+        const velinor::chem::CodeStructure drawn = velinor::chem::readCodeStructure(*code);
+        const std::string back =
+            drawn.mol && !drawn.hasError() ? velinor::chem::canonicalSmiles(*drawn.mol) : "";
+        // The drawing language has no wedges: an R/S given in the SMILES is not drawn.
+        RDKit::RWMol flat(mol);
+        for (auto* atom : flat.atoms()) {
+            atom->setChiralTag(RDKit::Atom::CHI_UNSPECIFIED);
+        }
+        const std::string expected = velinor::chem::canonicalSmiles(flat);
+        if (back != expected) {
+            std::fprintf(stderr, "%s: code %s draws \"%s\"\n", expected.c_str(), code->c_str(),
+                         back.c_str());
+            std::abort();
+        }
+    } else if (std::get<velinor::chem::CannotDraw>(written).reason.empty()) {
+        std::fprintf(stderr, "%s: cannot draw without a reason\n", canonical.c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -1,9 +1,13 @@
 #include "chem/code_writer.h"
 
+#include "chem/code_structure.h"
+#include "chem/molecule_io.h"
+
 #include "core/formula_metrics.h"
 #include "core/formula_renderer.h"
 #include "core/picture_clearance.h"
 #include "core/recording_surface.h"
+#include "core/windows1252.h"
 
 #include <GraphMol/Conformer.h>
 #include <GraphMol/Depictor/RDDepictor.h>
@@ -103,6 +107,9 @@ struct Molecule {
     Family family = Family::Alkane;
     std::vector<std::vector<int>> rings;
     std::vector<bool> inRing;
+    // The canonical SMILES a chemist must read in the picture: the molecule's own, less
+    // any R/S, which the drawing language cannot show.
+    std::string drawnSmiles;
 
     int hydrogens(int atom) const {
         return static_cast<int>(mol.getAtomWithIdx(atom)->getTotalNumHs());
@@ -367,7 +374,24 @@ std::string compose(const Units& units, unsigned flips, int wide, bool besideAny
 // The first way of placing the branches (the preferred one first, then the fewest
 // changes to it, then with longer bonds between branched atoms) that gives a clean
 // picture.
-std::variant<std::string, Failure> clearLayout(const Units& units) {
+// What is wrong with `code` as a picture of `m`: the overlaps, or else whatever keeps a
+// chemist from reading `m` in it (a bond end that a text hides, say). Empty when none.
+std::string pictureFault(const Molecule& m, const std::string& code) {
+    const auto faults = pictureFaults(code);
+    if (!faults.empty()) {
+        return windows1252ToUtf8(faults.front());
+    }
+    const CodeStructure read = readCodeStructure(code);
+    if (!read.findings.empty()) {
+        return read.findings.front().message;
+    }
+    if (!read.mol || canonicalSmiles(*read.mol) != m.drawnSmiles) {
+        return "le dessin se lit comme une autre molécule";
+    }
+    return {};
+}
+
+std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& units) {
     int flippable = 0;
     for (const Unit& unit : units) {
         flippable += unit.hasBranch() && unit.flippable ? 1 : 0;
@@ -385,12 +409,12 @@ std::variant<std::string, Failure> clearLayout(const Units& units) {
          {std::pair{0, false}, {1, false}, {2, false}, {1, true}, {2, true}}) {
         for (unsigned mask : masks) {
             const std::string code = compose(units, mask, wide, besideAny);
-            const auto faults = pictureFaults(code);
-            if (faults.empty()) {
+            const std::string fault = pictureFault(m, code);
+            if (fault.empty()) {
                 return code;
             }
             if (firstFault.empty()) {
-                firstFault = faults.front();
+                firstFault = fault;
             }
         }
     }
@@ -413,22 +437,9 @@ std::string labelsOnly(const Units& units) {
     return text;
 }
 
-std::string fromWindows1252(const std::string& text) {
-    std::string utf8;
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 Failure noLayout(const std::string& fault) {
-    return Failure{"aucun dessin ne tient dans l'image sans chevauchement" +
-                   (fault.empty() ? std::string() : " (" + fromWindows1252(fault) + ")")};
+    return Failure{"aucun dessin clair ne tient dans l'image" +
+                   (fault.empty() ? std::string() : " (" + fault + ")")};
 }
 
 // --- Chains -----------------------------------------------------------------------
@@ -607,7 +618,7 @@ std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::str
         if (!tried.insert(compose(units, 0, 0)).second) {
             continue;
         }
-        auto layout = clearLayout(units);
+        auto layout = clearLayout(m, units);
         if (std::holds_alternative<std::string>(layout)) {
             return layout;
         }
@@ -675,7 +686,7 @@ std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
     units.push_back(Unit{"", "", "", std::string(static_cast<std::size_t>(blanks), ' '), true});
     units.insert(units.end(), lower->begin(), lower->end());
     units.push_back(Unit{"_", "", "", "", true});
-    auto layout = clearLayout(units);
+    auto layout = clearLayout(m, units);
     if (auto* failure = std::get_if<Failure>(&layout)) {
         return noLayout(failure->reason);
     }
@@ -815,7 +826,7 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
         units.insert(units.end(), lr->begin(), lr->end());
         units.push_back(Unit{"", "", "", "," + std::to_string(digit), true});
         units.insert(units.end(), ll->begin(), ll->end());
-        auto layout = clearLayout(units);
+        auto layout = clearLayout(m, units);
         if (std::holds_alternative<std::string>(layout)) {
             return layout;
         }
@@ -884,7 +895,7 @@ std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
     if (!placeChainBranches(units, texts, false)) {
         return Failure{"chaîne entre les cycles trop ramifiée"};
     }
-    auto layout = clearLayout(units);
+    auto layout = clearLayout(m, units);
     if (auto* failure = std::get_if<Failure>(&layout)) {
         return noLayout(failure->reason);
     }
@@ -981,7 +992,7 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
             right->units.front().join = "_";
             units.insert(units.end(), right->units.begin(), right->units.end());
         }
-        auto layout = clearLayout(units);
+        auto layout = clearLayout(m, units);
         if (std::holds_alternative<std::string>(layout)) {
             return layout;
         }
@@ -1043,6 +1054,11 @@ std::optional<Failure> analyse(Molecule& m) {
         if (bond->getBondType() == RDKit::Bond::TRIPLE) {
             return Failure{"triple liaison"};
         }
+        if (bond->getBondType() != RDKit::Bond::SINGLE &&
+            bond->getBondType() != RDKit::Bond::DOUBLE &&
+            bond->getBondType() != RDKit::Bond::AROMATIC) {
+            return Failure{"liaison hors du programme"};
+        }
         if (x->getAtomicNum() != 6 && y->getAtomicNum() != 6) {
             return Failure{"liaison entre deux hétéroatomes"};
         }
@@ -1066,6 +1082,20 @@ std::optional<Failure> analyse(Molecule& m) {
             m.inRing[a] = true;
         }
         m.rings.push_back(ring);
+    }
+    // SMILES may mark atoms and bonds aromatic outside any ring ("C:C"); only the
+    // benzene ring draws them.
+    for (const auto* bond : mol.bonds()) {
+        const bool aromatic =
+            bond->getIsAromatic() || bond->getBondType() == RDKit::Bond::AROMATIC;
+        if (aromatic && !(m.inRing[bond->getBeginAtomIdx()] && m.inRing[bond->getEndAtomIdx()])) {
+            return Failure{"liaison aromatique hors d'un cycle benzénique"};
+        }
+    }
+    for (const auto* atom : mol.atoms()) {
+        if (atom->getIsAromatic() && !m.inRing[atom->getIdx()]) {
+            return Failure{"atome aromatique hors d'un cycle benzénique"};
+        }
     }
 
     std::set<char> reserved;
@@ -1203,10 +1233,15 @@ std::optional<Failure> analyse(Molecule& m) {
 } // namespace
 
 std::variant<std::string, CannotDraw> writeCode(const RDKit::ROMol& mol) {
-    Molecule m{mol, {}, {}, Family::Alkane, {}, {}};
+    Molecule m{mol, {}, {}, Family::Alkane, {}, {}, {}};
     if (auto failure = analyse(m)) {
         return CannotDraw{failure->reason};
     }
+    RDKit::RWMol flat(mol);
+    for (auto* atom : flat.atoms()) {
+        atom->setChiralTag(RDKit::Atom::CHI_UNSPECIFIED);
+    }
+    m.drawnSmiles = canonicalSmiles(flat);
     std::variant<std::string, Failure> layout;
     switch (m.family) {
     case Family::Anhydride:

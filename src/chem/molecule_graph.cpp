@@ -150,7 +150,7 @@ MoleculeGraph readMoleculeGraph(const RDKit::ROMol& source) {
         const int order = bondOrderOf(*bond);
         const bool carbons = graph.element[a] == 6 && graph.element[b] == 6;
         if (order == 0 && !(carbons && graph.aromatic[a] && graph.aromatic[b])) {
-            unnamable("cycle aromatique autre que le benz\xC3\xA8ne");
+            unnamable("liaison aromatique hors d'un cycle benz\xC3\xA9nique");
         }
         if (order == 2 && !carbons && !(graph.element[a] == 6 && graph.element[b] == 8) &&
             !(graph.element[a] == 8 && graph.element[b] == 6)) {

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NewMolecule{"methyl_3_hex_3_ene_chain_trans", "CC/C=C(/C)CC", 'W'},
                       NewMolecule{"chloro_1_prop_1_ene_cis", "Cl/C=C\\C", 'W'},
                       NewMolecule{"methyl_2_but_2_ene", "CC=C(C)C", 'W'},
+                      // A first layout hid the lower branch's bond under the C of C=C.
+                      NewMolecule{"propyl_2_hex_1_ene", "C=C(CCC)CCCC", 'W'},
                       NewMolecule{"ethyl_1_methyl_3_benzene", "CCc1cccc(C)c1", 'P'},
                       NewMolecule{"trimethyl_1_2_4_benzene", "Cc1ccc(C)c(C)c1", 'P'},
                       NewMolecule{"methylethylbenzene", "CC(C)c1ccccc1", 'P'},
@@ -126,6 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                       NewMolecule{"iodo_1_ethane", "CCI", 'X'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The drawing language has no wedges: (R)-butan-2-ol is drawn as butan-2-ol.
+TEST(CodeWriter, AnRSConfigurationIsNotDrawn) {
+    const auto mol = fromSmiles("C[C@@H](O)CC");
+    ASSERT_TRUE(mol);
+    const auto written = writeCode(*mol);
+    ASSERT_TRUE(std::holds_alternative<std::string>(written))
+        << std::get<CannotDraw>(written).reason;
+    const auto flat = fromSmiles("CC(O)CC");
+    EXPECT_EQ(structureOf(std::get<std::string>(written)), canonicalSmiles(*flat));
+}
+
 struct Refused {
     const char* name;
     const char* smiles;
@@ -154,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"ring_and_alcohol_marks", "OCc1ccccc1"},
                       Refused{"two_double_bonds", "C=CC=C"},
                       Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC"},
-                      Refused{"water_no_carbon", "O"}, Refused{"ammonia_no_carbon", "N"}),
+                      Refused{"water_no_carbon", "O"}, Refused{"ammonia_no_carbon", "N"},
+                      Refused{"aromatic_bond_outside_a_ring", "C:C"},
+                      Refused{"any_bond_of_a_query", "CCC~C"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

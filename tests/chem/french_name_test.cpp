@@ -427,6 +427,7 @@ const OutsideCase kOutside[] = {
     {"Cyclohexane", "C1CCCCC1", "cycle autre que le benzène"},
     {"Naphthalene", "c1ccc2ccccc2c1", "cycles accolés"},
     {"Pyridine", "c1ccncc1", "cycle aromatique autre que le benzène"},
+    {"AromaticBondOutsideARing", "C:C", "liaison aromatique hors d'un cycle benzénique"},
     {"TripleBond", "CC#CC", "liaison triple"},
     {"UnspecifiedDoubleBond", "CC=CC", "configuration E/Z non précisée"},
     {"UnspecifiedWithHalogen", "ClC=CC", "configuration E/Z non précisée"},
