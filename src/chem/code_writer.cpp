@@ -442,6 +442,36 @@ Failure noLayout(const std::string& fault) {
                    (fault.empty() ? std::string() : " (" + fault + ")")};
 }
 
+// Candidate drawings tried in turn: the first clear one wins; when none is, the first
+// fault met says why.
+class LayoutSearch {
+public:
+    // True when `units` make a clear picture of `m`, which `found()` then gives.
+    bool offer(const Molecule& m, const Units& units) {
+        auto layout = clearLayout(m, units);
+        if (auto* code = std::get_if<std::string>(&layout)) {
+            m_found = std::move(*code);
+            return true;
+        }
+        if (m_firstFault.empty()) {
+            m_firstFault = std::get<Failure>(layout).reason;
+        }
+        return false;
+    }
+    const std::string& found() const { return m_found; }
+    // Why nothing was found; `nothingOffered` when no candidate could even be built.
+    Failure result(const char* nothingOffered = nullptr) const {
+        if (m_firstFault.empty() && nothingOffered != nullptr) {
+            return Failure{nothingOffered};
+        }
+        return noLayout(m_firstFault);
+    }
+
+private:
+    std::string m_found;
+    std::string m_firstFault;
+};
+
 // --- Chains -----------------------------------------------------------------------
 
 struct ChainCandidate {
@@ -608,7 +638,7 @@ std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::str
         return std::tie(b.length, a.branches, a.ethyls, a.branchPositions) <
                std::tie(a.length, b.branches, b.ethyls, b.branchPositions);
     });
-    std::string firstFault;
+    LayoutSearch search;
     std::set<std::string> tried;
     for (auto& candidate : candidates) {
         Units units = candidate.units;
@@ -618,18 +648,14 @@ std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::str
         if (!tried.insert(compose(units, 0, 0)).second) {
             continue;
         }
-        auto layout = clearLayout(m, units);
-        if (std::holds_alternative<std::string>(layout)) {
-            return layout;
-        }
-        if (firstFault.empty()) {
-            firstFault = std::get<Failure>(layout).reason;
+        if (search.offer(m, units)) {
+            return search.found();
         }
         if (tried.size() > 40) {
             break;
         }
     }
-    return noLayout(firstFault);
+    return search.result();
 }
 
 // --- Anhydrides -------------------------------------------------------------------
@@ -791,7 +817,7 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
         const int ys = size(y.ul, y.left) + size(y.ur, y.right);
         return xs > ys;
     });
-    std::string firstFault;
+    LayoutSearch search;
     for (const auto& s : assignments) {
         auto piece = [&](int sub, int parent, bool leading,
                          bool preferBelow) -> std::optional<Units> {
@@ -826,18 +852,11 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
         units.insert(units.end(), lr->begin(), lr->end());
         units.push_back(Unit{"", "", "", "," + std::to_string(digit), true});
         units.insert(units.end(), ll->begin(), ll->end());
-        auto layout = clearLayout(m, units);
-        if (std::holds_alternative<std::string>(layout)) {
-            return layout;
-        }
-        if (firstFault.empty()) {
-            firstFault = std::get<Failure>(layout).reason;
+        if (search.offer(m, units)) {
+            return search.found();
         }
     }
-    if (firstFault.empty()) {
-        return Failure{"substituant de la double liaison trop ramifié"};
-    }
-    return noLayout(firstFault);
+    return search.result("substituant de la double liaison trop ramifié");
 }
 
 // --- Benzene rings ----------------------------------------------------------------
@@ -920,7 +939,7 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
             }
         }
     }
-    std::string firstFault;
+    LayoutSearch search;
     struct Mapping {
         std::vector<int> corner; // corner k (V0 ... V5) -> ring position
         int score = 0;
@@ -992,18 +1011,11 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
             right->units.front().join = "_";
             units.insert(units.end(), right->units.begin(), right->units.end());
         }
-        auto layout = clearLayout(m, units);
-        if (std::holds_alternative<std::string>(layout)) {
-            return layout;
-        }
-        if (firstFault.empty()) {
-            firstFault = std::get<Failure>(layout).reason;
+        if (search.offer(m, units)) {
+            return search.found();
         }
     }
-    if (firstFault.empty()) {
-        return Failure{"substituant du cycle trop ramifié"};
-    }
-    return noLayout(firstFault);
+    return search.result("substituant du cycle trop ramifié");
 }
 
 // --- What the molecule is -----------------------------------------------------------
@@ -1086,8 +1098,7 @@ std::optional<Failure> analyse(Molecule& m) {
     // SMILES may mark atoms and bonds aromatic outside any ring ("C:C"); only the
     // benzene ring draws them.
     for (const auto* bond : mol.bonds()) {
-        const bool aromatic =
-            bond->getIsAromatic() || bond->getBondType() == RDKit::Bond::AROMATIC;
+        const bool aromatic = bond->getIsAromatic() || bond->getBondType() == RDKit::Bond::AROMATIC;
         if (aromatic && !(m.inRing[bond->getBeginAtomIdx()] && m.inRing[bond->getEndAtomIdx()])) {
             return Failure{"liaison aromatique hors d'un cycle benzénique"};
         }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/drawing_surface.h"
-
-#include <QFont>
-#include <QImage>
+#include "paint/formula_font.h"
 
 class QPainter;
 
@@ -25,14 +23,10 @@ public:
     void setFontSize(int points) override;
 
 private:
-    int cellAscent() const;
-    int lineHeight() const;
     void prepare();
 
     QPainter& m_painter;
-    // Only its resolution is used: the device the widths are measured for.
-    QImage m_measure;
-    QFont m_font;
+    FormulaFont m_font;
 };
 
 } // namespace velinor

@@ -3,6 +3,8 @@
 #include "core/best_times.h"
 #include "core/velinor_error.h"
 
+#include "test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -48,17 +50,6 @@ int runAsNobody(const std::function<int()>& body) {
 
 class AtomicFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("velinor-atomic-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_folder, ec);
-    }
     fs::path score() const { return m_folder / "score.txt"; }
 
     std::vector<std::string> namesIn(const fs::path& folder) const {
@@ -80,7 +71,8 @@ protected:
         }
     }
 
-    fs::path m_folder;
+    TestFolder m_dir{"velinor-atomic-"};
+    const fs::path m_folder = m_dir.path();
 };
 
 struct PlantedCase {

@@ -3,6 +3,8 @@
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
 
+#include "test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -19,17 +21,6 @@ namespace fs = std::filesystem;
 
 class FileRead : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("velinor-read-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_folder, ec);
-    }
     fs::path famille() const { return m_folder / "famille.txt"; }
 
     static void expectCannotOpen(const fs::path& path) {
@@ -41,7 +32,8 @@ protected:
         }
     }
 
-    fs::path m_folder;
+    TestFolder m_dir{"velinor-read-"};
+    const fs::path m_folder = m_dir.path();
 };
 
 TEST_F(FileRead, RegularFileIsReadWhole) {

@@ -3,6 +3,8 @@
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
 
+#include "test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -73,16 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 class SharedScore : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("velinor-shared-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
         std::ofstream(score(), std::ios::binary) << joinLinesCrLf(table(100000));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_folder, ec);
     }
     fs::path score() const { return m_folder / "score.txt"; }
     fs::path lock() const { return m_folder / "score.txt.lock"; }
@@ -111,7 +104,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path m_folder;
+    TestFolder m_dir{"velinor-shared-"};
+    const fs::path m_folder = m_dir.path();
 };
 
 TEST_F(SharedScore, TwoDrillsOnDifferentFamiliesBothKeepTheirRecords) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,9 +17,25 @@ std::string bytesOf(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The preview of a line added lands in a temporary folder of the test's own, not in the
+// shared one where tests run side by side would write the same name.
+class PreviewFolder {
+public:
+    PreviewFolder() { setenv("TMPDIR", m_folder.path().c_str(), 1); }
+    ~PreviewFolder() { unsetenv("TMPDIR"); }
+    PreviewFolder(const PreviewFolder&) = delete;
+    PreviewFolder& operator=(const PreviewFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_folder.path(); }
+
+private:
+    BankFolder m_folder;
+};
+
 const std::string kCleanFormulas = "nom!code\r\npropane!CH3_CH2_CH3V\r\n\xE9thanol!CH3_CH2_o\r\n";
 
 TEST(AddCommand, AppendsTheNamedDrawnMoleculeInTheBanksBytesAndShowsIt) {
+    PreviewFolder previews;
     BankFolder folder;
     writeCleanBank(folder);
     // Propan-2-ol, from its structure alone: the name and the code are the tool's to find.
@@ -37,11 +54,14 @@ TEST(AddCommand, AppendsTheNamedDrawnMoleculeInTheBanksBytesAndShowsIt) {
     // The preview's path first, then the line added.
     const auto newline = added.out.find('\n');
     ASSERT_NE(newline, std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_regular_file(added.out.substr(0, newline))) << added.out;
+    const std::filesystem::path preview = added.out.substr(0, newline);
+    EXPECT_EQ(preview.parent_path(), previews.path());
+    EXPECT_TRUE(std::filesystem::is_regular_file(preview)) << added.out;
     EXPECT_EQ(added.out.substr(newline + 1), "propan-2-ol!" + code + "\n");
 }
 
 TEST(AddCommand, AcceptsTheGeneratedNameWrittenByTheTeacher) {
+    PreviewFolder previews;
     BankFolder folder;
     writeCleanBank(folder);
     const auto added = runTool("add " + folder.quoted() + " --smiles CCCO --name 'propan-1-ol'");
@@ -79,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(AddCommand, AcceptedAlternativeNameIsTakenAsTyped) {
+    PreviewFolder previews;
     BankFolder folder;
     writeCleanBank(folder);
     folder.write("variantes.txt", "propan-1-ol!alcool propylique\r\n");
