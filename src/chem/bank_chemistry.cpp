@@ -73,7 +73,7 @@ void checkStereo(int line, const std::string& name, const RDKit::ROMol& mol,
     if (drawn.empty()) {
         findings.push_back({line, false,
                             "le nom porte " + descriptorList(named) +
-                                " mais aucune double liaison C=C du dessin n'a d'isom\xC3\xA9rie "
+                                " mais aucune double liaison C=C du dessin n'a d'isomérie "
                                 "(E)/(Z)"});
         return;
     }
@@ -134,10 +134,8 @@ std::vector<ChemistryFinding> checkBankChemistry(const std::vector<std::string>&
         const auto [seen, fresh] = bySmiles.emplace(smiles, FirstSeen{line, name});
         if (!fresh) {
             findings.push_back({line, false,
-                                "m\xC3\xAAme mol\xC3\xA9"
-                                "cule que la ligne " +
-                                    std::to_string(seen->second.line) + " \xC2\xAB " +
-                                    seen->second.name + " \xC2\xBB (" + smiles + ")"});
+                                "même molécule que la ligne " + std::to_string(seen->second.line) +
+                                    " « " + seen->second.name + " » (" + smiles + ")"});
         }
         checkStereo(line, name, *structure.mol, findings);
     }

@@ -22,9 +22,9 @@ std::string formatChemistryFinding(const ChemistryFinding& finding);
 std::string nameStereoDescriptors(const std::string& name);
 
 // Reads the structure each line of formule.txt draws (the first line is never a
-// question) whose code the drawing-language check finds sound, and reports: drawings a chemist cannot read as one molecule (valence, bonds
-// to nothing, pieces, unknown letters), two lines drawing the same molecule, and an
-// (E)/(Z) of the name that the drawing does not show.
+// question) whose code the drawing-language check finds sound, and reports: drawings a chemist
+// cannot read as one molecule (valence, bonds to nothing, pieces, unknown letters), two lines
+// drawing the same molecule, and an (E)/(Z) of the name that the drawing does not show.
 std::vector<ChemistryFinding> checkBankChemistry(const std::vector<std::string>& formulaFileLines);
 
 } // namespace velinor::chem

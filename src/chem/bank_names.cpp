@@ -30,16 +30,15 @@ NameCheck checkBankNames(const std::vector<std::string>& formulaLines,
         const int lineNumber = static_cast<int>(i) + 1;
         const auto generated = frenchName(*structure.mol);
         if (const auto* outside = std::get_if<OutOfScope>(&generated)) {
-            check.unproved.push_back(
-                {kFormulaFileName, lineNumber,
-                 "nom non v\xC3\xA9rifi\xC3\xA9, hors du champ : " + outside->reason});
+            check.unproved.push_back({kFormulaFileName, lineNumber,
+                                      "nom non vérifié, hors du champ : " + outside->reason});
             continue;
         }
         const std::string& expected = std::get<std::string>(generated);
         const std::string given = windows1252ToUtf8(line.name);
         if (given != expected && !accepted.contains({expected, given})) {
             check.errors.push_back(
-                {kFormulaFileName, lineNumber, "nom attendu \xC2\xAB " + expected + " \xC2\xBB"});
+                {kFormulaFileName, lineNumber, "nom attendu « " + expected + " »"});
         }
     }
     return check;

@@ -57,7 +57,7 @@ const Element* findElement(const std::string& symbol) {
 }
 
 std::string guillemets(const std::string& bytes) {
-    return "\xC2\xAB " + windows1252ToUtf8(bytes) + " \xC2\xBB";
+    return "« " + windows1252ToUtf8(bytes) + " »";
 }
 
 std::string plural(int count, const std::string& word) {
@@ -198,8 +198,7 @@ std::optional<std::vector<Token>> StructureReader::tokenize(const Label& label) 
                 // are a typing slip, and would overflow.
                 if (t.count > kMaxLabelCount) {
                     error("l'indice de " + guillemets(t.symbol) + " dans " +
-                          guillemets(label.text()) + " d\xC3\xA9passe " +
-                          std::to_string(kMaxLabelCount));
+                          guillemets(label.text()) + " dépasse " + std::to_string(kMaxLabelCount));
                     return std::nullopt;
                 }
             } else if (std::isdigit(uc)) {
@@ -207,10 +206,10 @@ std::optional<std::vector<Token>> StructureReader::tokenize(const Label& label) 
                 ok = false;
             } else if (std::isalpha(uc) || uc >= 0x80) {
                 error("la lettre " + guillemets(std::string(1, c)) + " de " +
-                      guillemets(label.text()) + " n'est pas un \xC3\xA9l\xC3\xA9ment");
+                      guillemets(label.text()) + " n'est pas un élément");
                 ok = false;
             } else {
-                error("le caract\xC3\xA8re " + guillemets(std::string(1, c)) +
+                error("le caractère " + guillemets(std::string(1, c)) +
                       " n'est ni un atome ni une liaison");
                 ok = false;
             }
@@ -219,8 +218,8 @@ std::optional<std::vector<Token>> StructureReader::tokenize(const Label& label) 
     }
     for (const Token& t : tokens) {
         if (!findElement(t.symbol)) {
-            error(guillemets(t.symbol) + " n'est pas un \xC3\xA9l\xC3\xA9ment que la lecture de la "
-                                         "structure conna\xC3\xAEt");
+            error(guillemets(t.symbol) + " n'est pas un élément que la lecture de la "
+                                         "structure connaît");
             ok = false;
         }
     }
@@ -277,7 +276,7 @@ void StructureReader::addLabel(const Label& label) {
     }
     if (heavy.size() != 1 || heavy[0]->count != 1) {
         error("le groupe " + name +
-              " n'est pas un atome avec ses hydrog\xC3\xA8nes : la lecture de la structure ne "
+              " n'est pas un atome avec ses hydrogènes : la lecture de la structure ne "
               "le comprend pas");
         return;
     }
@@ -293,7 +292,7 @@ void StructureReader::addLabel(const Label& label) {
 void StructureReader::addRing(const PictureRing& ring) {
     const int first = static_cast<int>(m_atoms.size());
     for (std::size_t i = 0; i < ring.corners.size(); ++i) {
-        GraphAtom corner{6, 4, 0, ring.corners[i], "un carbone du cycle benz\xC3\xA9nique"};
+        GraphAtom corner{6, 4, 0, ring.corners[i], "un carbone du cycle benzénique"};
         corner.ringCorner = true;
         m_atoms.push_back(corner);
         Target target;
@@ -341,7 +340,7 @@ void StructureReader::addBond(const PictureBond& bond) {
     if (!a || !b) {
         GraphAtom& from = atom(a ? a->atom : b->atom);
         from.dangling += bond.order();
-        error("une liaison partant " + fromAtom(from) + " ne m\xC3\xA8ne \xC3\xA0 rien");
+        error("une liaison partant " + fromAtom(from) + " ne mène à rien");
         return;
     }
     if (bond.order() > 3) {
@@ -403,7 +402,7 @@ void StructureReader::checkValences() {
         const int total = bonds + atom.hydrogens;
         if (total != atom.valence) {
             error("valence : " + subject(atom) + " compte " + plural(total, "liaison") +
-                  " (hydrog\xC3\xA8nes compris) au lieu de " + std::to_string(atom.valence));
+                  " (hydrogènes compris) au lieu de " + std::to_string(atom.valence));
         }
     }
 }
@@ -430,8 +429,7 @@ void StructureReader::checkConnected() {
         error("le dessin ne montre aucun atome");
     } else if (parts.size() > 1) {
         error("le dessin forme " + std::to_string(parts.size()) +
-              " morceaux s\xC3\xA9par\xC3\xA9s, pas une seule mol\xC3\xA9"
-              "cule");
+              " morceaux séparés, pas une seule molécule");
     }
 }
 
@@ -465,9 +463,7 @@ void StructureReader::buildMolecule() {
     try {
         RDKit::MolOps::sanitizeMol(*mol);
     } catch (const std::exception& e) {
-        error(std::string("RDKit refuse la mol\xC3\xA9"
-                          "cule : ") +
-              e.what());
+        error(std::string("RDKit refuse la molécule : ") + e.what());
         return;
     }
     // The E/Z the pupil sees, from the coordinates of the drawing.

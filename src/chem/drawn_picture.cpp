@@ -147,7 +147,7 @@ Box shrunk(const Box& b, double margin) {
 }
 
 std::string guillemets(const std::string& bytes) {
-    return "\xC2\xAB " + windows1252ToUtf8(bytes) + " \xC2\xBB";
+    return "« " + windows1252ToUtf8(bytes) + " »";
 }
 
 bool parallel(const Stroke& a, const Stroke& b, double tolerance) {
@@ -283,8 +283,7 @@ void findRings(std::vector<RecordedOp>& ops, DrawnPicture& picture) {
             }
         }
         if (edges.size() != 6 || corners.size() != 6) {
-            picture.findings.push_back(
-                {false, "un cercle sans les six c\xC3\xB4t\xC3\xA9s de son hexagone"});
+            picture.findings.push_back({false, "un cercle sans les six côtés de son hexagone"});
             continue;
         }
         PictureRing ring;
@@ -306,7 +305,7 @@ DrawnPicture readDrawnPicture(const std::string& code) {
         drawFormulaPicture(renderer, surface, code);
     } catch (const VelinorError& error) {
         picture.findings.push_back(
-            {false, "le dessin s'arr\xC3\xAAte : " + windows1252ToUtf8(error.what())});
+            {false, "le dessin s'arrête : " + windows1252ToUtf8(error.what())});
     }
 
     std::vector<RecordedOp> ops;
@@ -356,8 +355,8 @@ DrawnPicture readDrawnPicture(const std::string& code) {
             const auto before = longPieces();
             subtract(visible, *hidden);
             if (later.op.kind == DrawOp::Kind::Text && !later.blank && longPieces() > before) {
-                picture.findings.push_back({true, "le texte " + guillemets(later.op.text) +
-                                                      " est pos\xC3\xA9 sur une liaison"});
+                picture.findings.push_back(
+                    {true, "le texte " + guillemets(later.op.text) + " est posé sur une liaison"});
             }
         }
         std::erase_if(visible, [&](const Interval& v) {
@@ -372,8 +371,7 @@ DrawnPicture readDrawnPicture(const std::string& code) {
                 const auto crossed = insideBox(stroke.from, stroke.to - stroke.from,
                                                shrunk(ops[j].cell, kOverTextMargin));
                 if (crossed) {
-                    picture.findings.push_back({true, "une liaison est trac\xC3\xA9"
-                                                      "e sur le texte " +
+                    picture.findings.push_back({true, "une liaison est tracée sur le texte " +
                                                           guillemets(ops[j].op.text)});
                 }
             }
@@ -403,7 +401,7 @@ DrawnPicture readDrawnPicture(const std::string& code) {
                                           b.top <= a.top && b.bottom >= a.bottom);
             picture.findings.push_back(
                 {true, ops[j].blank ? "le texte " + guillemets(ops[i].op.text) +
-                                          " est en partie effac\xC3\xA9 par un blanc"
+                                          " est en partie effacé par un blanc"
                                     : "les textes " + guillemets(ops[i].op.text) + " et " +
                                           guillemets(ops[j].op.text) + " se chevauchent"});
         }

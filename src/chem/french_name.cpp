@@ -75,8 +75,7 @@ ChainWords writeChain(const NumberedChain& chain, Suffix suffix,
     const int onChain = principal + static_cast<int>(chain.prefixes.size());
     bool chainLocants = length > 2 || (length == 2 && onChain > 1);
     if (length == 1 && !chain.prefixes.empty() && !nitrogenPrefixes.empty()) {
-        unnamable("pr\xC3\xA9"
-                  "fixes sur le carbone et sur l'azote d'un seul carbone");
+        unnamable("préfixes sur le carbone et sur l'azote d'un seul carbone");
     }
     bool doubleBondLocants = length > 2;
     bool suffixLocants = chainLocants && !terminal(suffix) && suffix != Suffix::None;
@@ -157,9 +156,9 @@ void ownGroups(const std::vector<Group>& groups, GroupKind kind, ChainContext& c
 Prefix groupOn(const MoleculeGraph& graph, int carbon, int heteroatom) {
     if (graph.aromatic[at(carbon)]) {
         if (!isPhenyl(graph, carbon, heteroatom)) {
-            unnamable("cycle benz\xC3\xA9nique substitu\xC3\xA9 dans un substituant");
+            unnamable("cycle benzénique substitué dans un substituant");
         }
-        return Prefix{0, "ph\xC3\xA9nyl", false};
+        return Prefix{0, "phényl", false};
     }
     return alkylPrefix(graph, carbon, heteroatom);
 }
@@ -185,7 +184,7 @@ std::string nameSkeleton(const MoleculeGraph& graph, const std::vector<Group>& g
     const auto rings = benzeneRingAtoms(graph);
     if (!principal && rings.size() == 1) {
         const auto prefixes = benzenePrefixes(graph, benzeneRing(graph, rings[0]));
-        return writePrefixes(prefixes, prefixes.size() > 1) + "benz\xC3\xA8ne";
+        return writePrefixes(prefixes, prefixes.size() > 1) + "benzène";
     }
     ChainContext context = emptyContext(graph);
     int components = 0;
@@ -197,13 +196,11 @@ std::string nameSkeleton(const MoleculeGraph& graph, const std::vector<Group>& g
         }
     }
     if (components == 0) {
-        unnamable(principal
-                      ? "groupe caract\xC3\xA9ristique port\xC3\xA9 par un cycle benz\xC3\xA9nique"
-                      : "cycles benz\xC3\xA9niques li\xC3\xA9s directement");
+        unnamable(principal ? "groupe caractéristique porté par un cycle benzénique"
+                            : "cycles benzéniques liés directement");
     }
     if (components > 1) {
-        unnamable("cha\xC3\xAEnes s\xC3\xA9par\xC3\xA9"
-                  "es par un cycle benz\xC3\xA9nique");
+        unnamable("chaînes séparées par un cycle benzénique");
     }
     if (principal) {
         ownGroups(groups, *principal, context);
@@ -287,7 +284,7 @@ std::string nameAnhydride(const MoleculeGraph& graph, const std::vector<Group>& 
         half.carbon = carbon;
         const ChainWords words = writeChain(acylChain(graph, groups, half), Suffix::Oic, {});
         if (!words.stereo.empty()) {
-            unnamable("anhydride portant une liaison C=C st\xC3\xA9r\xC3\xA9og\xC3\xA8ne");
+            unnamable("anhydride portant une liaison C=C stéréogène");
         }
         acids.push_back(words.body);
     }
@@ -327,8 +324,8 @@ std::string nameMolecule(const MoleculeGraph& graph) {
     for (const auto& group : groups) {
         if (group.kind != principal && !namedAsPrefix(group)) {
             unnamable(std::string("fonctions ") + groupName(principal) + " et " +
-                      groupName(group.kind) + " : la seconde ne se nomme pas en pr\xC3\xA9" +
-                      "fixe au lyc\xC3\xA9" + "e");
+                      groupName(group.kind) + " : la seconde ne se nomme pas en pré" +
+                      "fixe au lycé" + "e");
         }
     }
     const bool single = principal == GroupKind::Anhydride || principal == GroupKind::Ester ||
@@ -356,8 +353,7 @@ std::string nameMolecule(const MoleculeGraph& graph) {
         }
         for (const auto& group : groups) {
             if (group.kind == GroupKind::Amine && group.carbon < 0) {
-                unnamable("plusieurs groupes amine dont une substitu\xC3\xA9"
-                          "e");
+                unnamable("plusieurs groupes amine dont une substituée");
             }
         }
         [[fallthrough]];

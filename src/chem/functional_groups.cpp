@@ -35,15 +35,15 @@ void addCarbonylGroup(const MoleculeGraph& graph, int carbon, std::vector<Group>
             }
             oxo = other;
         } else if (z == 6 && neighbor.order == 2) {
-            unnamable("c\xC3\xA9t\xC3\xA8ne");
+            unnamable("cétène");
         } else if (z == 6 && graph.aromatic[at(other)]) {
-            unnamable("groupe carbonyle port\xC3\xA9 par un cycle benz\xC3\xA9nique");
+            unnamable("groupe carbonyle porté par un cycle benzénique");
         } else if (z != 6) {
             heteroatoms.push_back(other);
         }
     }
     if (heteroatoms.size() > 1) {
-        unnamable("carbone li\xC3\xA9 \xC3\xA0 plusieurs h\xC3\xA9t\xC3\xA9roatomes");
+        unnamable("carbone lié à plusieurs hétéroatomes");
     }
     Group group{GroupKind::Ketone, carbon, oxo, {oxo}, -1};
     if (heteroatoms.empty()) {
@@ -99,10 +99,10 @@ std::vector<Group> findGroups(const MoleculeGraph& graph) {
                 halogens += graph.isHalogen(neighbor.atom);
             }
             if (oxygenOrNitrogen > 1 || (oxygenOrNitrogen == 1 && halogens > 0)) {
-                unnamable("carbone li\xC3\xA9 \xC3\xA0 plusieurs h\xC3\xA9t\xC3\xA9roatomes");
+                unnamable("carbone lié à plusieurs hétéroatomes");
             }
             if (oxygenOrNitrogen == 1 && hasDoubleBondTo(graph, atom, 6)) {
-                unnamable("\xC3\xA9nol ou \xC3\xA9namine");
+                unnamable("énol ou énamine");
             }
         } else if (z == 8) {
             bool carbonylNeighbor = false;
@@ -113,10 +113,10 @@ std::vector<Group> findGroups(const MoleculeGraph& graph) {
                 continue; // part of an acid, an ester or an anhydride, or a C=O
             }
             if (neighbors.size() == 2) {
-                unnamable("\xC3\xA9ther-oxyde");
+                unnamable("éther-oxyde");
             }
             if (graph.aromatic[at(neighbors[0].atom)]) {
-                unnamable("ph\xC3\xA9nol");
+                unnamable("phénol");
             }
             groups.push_back({GroupKind::Alcohol, neighbors[0].atom, atom, {atom}, -1});
         } else if (z == 7) {
@@ -151,13 +151,13 @@ const char* groupName(GroupKind kind) {
     case GroupKind::Ester:
         return "ester";
     case GroupKind::AcylHalide:
-        return "halog\xC3\xA9nure d'acyle";
+        return "halogénure d'acyle";
     case GroupKind::Amide:
         return "amide";
     case GroupKind::Aldehyde:
-        return "ald\xC3\xA9hyde";
+        return "aldéhyde";
     case GroupKind::Ketone:
-        return "c\xC3\xA9tone";
+        return "cétone";
     case GroupKind::Alcohol:
         return "alcool";
     case GroupKind::Amine:

@@ -19,30 +19,26 @@ const std::set<int> kProgrammeElements = {6, 7, 8, 9, 17, 35, 53};
 
 void checkAtoms(const RDKit::ROMol& mol) {
     if (mol.getNumAtoms() == 0) {
-        unnamable("mol\xC3\xA9"
-                  "cule vide");
+        unnamable("molécule vide");
     }
     bool carbon = false;
     for (const auto* atom : mol.atoms()) {
         const int z = atom->getAtomicNum();
         if (!kProgrammeElements.contains(z)) {
-            unnamable("\xC3\xA9l\xC3\xA9ment " +
-                      RDKit::PeriodicTable::getTable()->getElementSymbol(z) + " hors du programme");
+            unnamable("élément " + RDKit::PeriodicTable::getTable()->getElementSymbol(z) +
+                      " hors du programme");
         }
         if (atom->getFormalCharge() != 0) {
-            unnamable("esp\xC3\xA8"
-                      "ce charg\xC3\xA9"
-                      "e");
+            unnamable("espèce chargée");
         }
         if (atom->getNumRadicalElectrons() != 0) {
             unnamable("radical");
         }
         if (atom->getIsotope() != 0) {
-            unnamable("isotope pr\xC3\xA9"
-                      "cis\xC3\xA9");
+            unnamable("isotope précisé");
         }
         if (atom->getIsAromatic() && z != 6) {
-            unnamable("cycle aromatique autre que le benz\xC3\xA8ne");
+            unnamable("cycle aromatique autre que le benzène");
         }
         carbon = carbon || z == 6;
     }
@@ -51,8 +47,7 @@ void checkAtoms(const RDKit::ROMol& mol) {
     }
     std::vector<int> fragments;
     if (RDKit::MolOps::getMolFrags(mol, fragments) > 1) {
-        unnamable("plusieurs mol\xC3\xA9"
-                  "cules");
+        unnamable("plusieurs molécules");
     }
 }
 
@@ -65,11 +60,11 @@ void checkRings(const RDKit::ROMol& mol) {
                 return atom->getAtomicNum() == 6 && atom->getIsAromatic();
             });
         if (!benzene) {
-            unnamable("cycle autre que le benz\xC3\xA8ne");
+            unnamable("cycle autre que le benzène");
         }
         for (const int index : ring) {
             if (rings->numAtomRings(index) > 1) {
-                unnamable("cycles accol\xC3\xA9s");
+                unnamable("cycles accolés");
             }
         }
     }
@@ -150,22 +145,21 @@ MoleculeGraph readMoleculeGraph(const RDKit::ROMol& source) {
         const int order = bondOrderOf(*bond);
         const bool carbons = graph.element[a] == 6 && graph.element[b] == 6;
         if (order == 0 && !(carbons && graph.aromatic[a] && graph.aromatic[b])) {
-            unnamable("liaison aromatique hors d'un cycle benz\xC3\xA9nique");
+            unnamable("liaison aromatique hors d'un cycle benzénique");
         }
         if (order == 2 && !carbons && !(graph.element[a] == 6 && graph.element[b] == 8) &&
             !(graph.element[a] == 8 && graph.element[b] == 6)) {
             unnamable("liaison double autre que C=C et C=O");
         }
         if (graph.element[a] != 6 && graph.element[b] != 6) {
-            unnamable("liaison entre deux h\xC3\xA9t\xC3\xA9roatomes");
+            unnamable("liaison entre deux hétéroatomes");
         }
         graph.neighbors[a].push_back({b, order});
         for (const int end : {a, b}) {
             const auto& bonds = graph.neighbors[static_cast<std::size_t>(end)];
             if (order == 2 && std::count_if(bonds.begin(), bonds.end(),
                                             [](const auto& n) { return n.order == 2; }) > 1) {
-                unnamable("liaisons doubles cumul\xC3\xA9"
-                          "es");
+                unnamable("liaisons doubles cumulées");
             }
         }
         graph.neighbors[b].push_back({a, order});
@@ -191,9 +185,7 @@ MoleculeGraph readMoleculeGraph(const RDKit::ROMol& source) {
         if (stereo == RDKit::Bond::STEREONONE || stereo == RDKit::Bond::STEREOANY ||
             !bond->getPropIfPresent(RDKit::common_properties::_CIPCode, label) ||
             (label != "E" && label != "Z")) {
-            unnamable("configuration E/Z non pr\xC3\xA9"
-                      "cis\xC3\xA9"
-                      "e");
+            unnamable("configuration E/Z non précisée");
         }
         const int a = static_cast<int>(begin->getIdx());
         const int b = static_cast<int>(end->getIdx());

@@ -8,59 +8,19 @@ namespace velinor::chem {
 
 namespace {
 
-const std::array<const char*, 13> kStems = {"",
-                                            "m\xC3\xA9th",
-                                            "\xC3\xA9th",
-                                            "prop",
-                                            "but",
-                                            "pent",
-                                            "hex",
-                                            "hept",
-                                            "oct",
-                                            "non",
-                                            "d\xC3\xA9"
-                                            "c",
-                                            "und\xC3\xA9"
-                                            "c",
-                                            "dod\xC3\xA9"
-                                            "c"};
+const std::array<const char*, 13> kStems = {"",     "méth", "éth", "prop", "but",   "pent", "hex",
+                                            "hept", "oct",  "non", "déc",  "undéc", "dodéc"};
 
-const std::array<const char*, 13> kMultipliers = {"",
-                                                  "",
-                                                  "di",
-                                                  "tri",
-                                                  "t\xC3\xA9tra",
-                                                  "penta",
-                                                  "hexa",
-                                                  "hepta",
-                                                  "octa",
-                                                  "nona",
-                                                  "d\xC3\xA9"
-                                                  "ca",
-                                                  "und\xC3\xA9"
-                                                  "ca",
-                                                  "dod\xC3\xA9"
-                                                  "ca"};
+const std::array<const char*, 13> kMultipliers = {"",      "",       "di",    "tri",  "tétra",
+                                                  "penta", "hexa",   "hepta", "octa", "nona",
+                                                  "déca",  "undéca", "dodéca"};
 
-const std::array<const char*, 13> kCompoundMultipliers = {"",
-                                                          "",
-                                                          "bis",
-                                                          "tris",
-                                                          "t\xC3\xA9trakis",
-                                                          "pentakis",
-                                                          "hexakis",
-                                                          "heptakis",
-                                                          "octakis",
-                                                          "nonakis",
-                                                          "d\xC3\xA9"
-                                                          "cakis",
-                                                          "und\xC3\xA9"
-                                                          "cakis",
-                                                          "dod\xC3\xA9"
-                                                          "cakis"};
+const std::array<const char*, 13> kCompoundMultipliers = {
+    "",         "",        "bis",     "tris",    "tétrakis",  "pentakis", "hexakis",
+    "heptakis", "octakis", "nonakis", "décakis", "undécakis", "dodécakis"};
 
-const std::string kEne = "\xC3\xA8ne";     // ène
-const std::string kEnElided = "\xC3\xA9n"; // én
+const std::string kEne = "ène";     // ène
+const std::string kEnElided = "én"; // én
 
 std::string multiplier(std::size_t count, bool compound) {
     if (count >= kMultipliers.size()) {
@@ -87,7 +47,7 @@ void unnamable(std::string reason) {
 
 std::string alkaneStem(int carbons) {
     if (carbons < 1 || carbons > kMaxParentCarbons) {
-        unnamable("cha\xC3\xAEne de plus de 12 carbones");
+        unnamable("chaîne de plus de 12 carbones");
     }
     return kStems[static_cast<std::size_t>(carbons)];
 }
@@ -195,7 +155,7 @@ std::string parentWithSuffix(int carbons, const std::vector<int>& doubleBonds,
     }
     static const std::map<Suffix, std::string> kWords = {
         {Suffix::None, ""},       {Suffix::Ol, "ol"},    {Suffix::One, "one"},
-        {Suffix::Amine, "amine"}, {Suffix::Al, "al"},    {Suffix::Oic, "o\xC3\xAFque"},
+        {Suffix::Amine, "amine"}, {Suffix::Al, "al"},    {Suffix::Oic, "oïque"},
         {Suffix::Oate, "oate"},   {Suffix::Oyl, "oyle"}, {Suffix::Amide, "amide"}};
     const std::string& root = kWords.at(suffix);
     if (root.empty()) {
@@ -209,7 +169,7 @@ std::string parentWithSuffix(int carbons, const std::vector<int>& doubleBonds,
     word += root;
     if (startsWithVowel(word)) {
         body.pop_back(); // the final e of -ane or -ène
-        if (body.ends_with("\xC3\xA8n")) {
+        if (body.ends_with("èn")) {
             body.replace(body.size() - 3, 3, kEnElided);
         }
     }

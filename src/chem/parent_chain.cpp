@@ -29,14 +29,14 @@ std::optional<Prefix> prefixFor(const MoleculeGraph& graph, int atom, int other,
     const int z = graph.element[at(other)];
     if (z == 6 && graph.aromatic[at(other)]) {
         if (isPhenyl(graph, other, atom)) {
-            return Prefix{0, "ph\xC3\xA9nyl", false};
+            return Prefix{0, "phényl", false};
         }
-        fault = "cycle benz\xC3\xA9nique substitu\xC3\xA9 dans un substituant";
+        fault = "cycle benzénique substitué dans un substituant";
         return std::nullopt;
     }
     if (z == 6) {
         if (order != 1) {
-            fault = "liaison double hors de la cha\xC3\xAEne principale";
+            fault = "liaison double hors de la chaîne principale";
             return std::nullopt;
         }
         try {
@@ -59,9 +59,7 @@ std::optional<Prefix> prefixFor(const MoleculeGraph& graph, int atom, int other,
     if (z == 7 && degree == 1) {
         return Prefix{0, "amino", false};
     }
-    fault = "groupe caract\xC3\xA9ristique qui ne se nomme pas en pr\xC3\xA9"
-            "fixe au lyc\xC3\xA9"
-            "e";
+    fault = "groupe caractéristique qui ne se nomme pas en préfixe au lycée";
     return std::nullopt;
 }
 
@@ -190,8 +188,7 @@ NumberedChain chooseChain(const ChainContext& context, int start, int from) {
         candidates.push_back(numberPath(context, path, from));
     }
     if (candidates.empty()) {
-        unnamable("pas de cha\xC3\xAEne carbon\xC3\xA9"
-                  "e");
+        unnamable("pas de chaîne carbonée");
     }
     const auto best = std::min_element(
         candidates.begin(), candidates.end(),
@@ -225,13 +222,12 @@ NumberedChain chooseChain(const ChainContext& context, int start, int from) {
     }
     for (const auto& entry : bestPerChain) {
         if (signature(entry.second->chain) != name) {
-            unnamable("cha\xC3\xAEne principale que les r\xC3\xA8gles du lyc\xC3\xA9"
-                      "e ne "
-                      "d\xC3\xA9partagent pas");
+            unnamable("chaîne principale que les règles du lycée ne "
+                      "départagent pas");
         }
     }
     if (static_cast<int>(first->chain.atoms.size()) > kMaxParentCarbons) {
-        unnamable("cha\xC3\xAEne de plus de 12 carbones");
+        unnamable("chaîne de plus de 12 carbones");
     }
     return first->chain;
 }
@@ -259,10 +255,10 @@ Prefix alkylPrefix(const MoleculeGraph& graph, int root, int from) {
                 continue;
             }
             if (graph.element[at(neighbor.atom)] != 6 || graph.aromatic[at(neighbor.atom)]) {
-                unnamable("substituant portant un groupe caract\xC3\xA9ristique ou un cycle");
+                unnamable("substituant portant un groupe caractéristique ou un cycle");
             }
             if (neighbor.order != 1) {
-                unnamable("substituant insatur\xC3\xA9");
+                unnamable("substituant insaturé");
             }
             if (!context.usable[at(neighbor.atom)]) {
                 context.usable[at(neighbor.atom)] = true;
@@ -316,7 +312,7 @@ std::vector<Prefix> benzenePrefixes(const MoleculeGraph& graph, const std::vecto
                                !graph.aromatic[at(neighbor.atom)]) {
                         prefix = alkylPrefix(graph, neighbor.atom, atom);
                     } else {
-                        unnamable("cycle benz\xC3\xA9nique portant un groupe hors du programme");
+                        unnamable("cycle benzénique portant un groupe hors du programme");
                     }
                     prefix.locant = k + 1;
                     prefixes.push_back(prefix);

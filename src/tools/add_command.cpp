@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNothingAdded = " : rien n'est ajout\xC3\xA9";
+constexpr const char* kNothingAdded = " : rien n'est ajouté";
 
 int refuse(const std::string& message) {
     std::cout << message << '\n';
@@ -69,9 +69,7 @@ std::string writePreview(const std::string& code, std::size_t lineNumber) {
     const fs::path path = fs::path(QDir::tempPath().toStdString()) /
                           ("velinor-ligne-" + std::to_string(lineNumber) + ".png");
     // The bank is written already: a preview that cannot be written is said, not fatal.
-    return writePngFile(surface.image(), path) ? path.string()
-                                               : "(aper\xC3\xA7u non \xC3\xA9"
-                                                 "crit)";
+    return writePngFile(surface.image(), path) ? path.string() : "(aperçu non écrit)";
 }
 
 struct AddRequest {
@@ -109,7 +107,7 @@ int runAdd(const Arguments& args) {
     const auto& mol = *std::get<std::unique_ptr<RDKit::RWMol>>(read);
     const auto written = chem::writeCode(mol);
     if (auto* refusal = std::get_if<chem::CannotDraw>(&written)) {
-        return refuse("ne peut \xC3\xAAtre dessin\xC3\xA9 : " + refusal->reason);
+        return refuse("ne peut être dessiné : " + refusal->reason);
     }
     const std::string& code = std::get<std::string>(written);
     const auto named = chem::frenchName(mol);
@@ -122,20 +120,17 @@ int runAdd(const Arguments& args) {
     try {
         const std::string& name = request.name.empty() ? generated : request.name;
         if (name != generated && !isAcceptedAlternative(request.folder, generated, name)) {
-            return refuse("nom \xC2\xAB " + name +
-                          " \xC2\xBB refus\xC3\xA9 : le nom attendu est \xC2\xAB " + generated +
-                          " \xC2\xBB");
+            return refuse("nom « " + name + " » refusé : le nom attendu est « " + generated + " »");
         }
         const auto nameBytes = utf8ToWindows1252(name);
         if (!nameBytes.lossless) {
-            return refuse("nom \xC2\xAB " + name +
-                          " \xC2\xBB : un caract\xC3\xA8re n'existe pas en Windows-1252");
+            return refuse("nom « " + name + " » : un caractère n'existe pas en Windows-1252");
         }
         std::string bytes = readFileBytes(file, displayName);
         const std::vector<std::string> lines = splitLines(bytes);
         if (const std::size_t line = lineOfStructure(lines, chem::canonicalSmiles(mol))) {
-            return refuse("d\xC3\xA9j\xC3\xA0 dans la banque, ligne " + std::to_string(line) +
-                          " : " + windows1252ToUtf8(lines[line - 1]));
+            return refuse("déjà dans la banque, ligne " + std::to_string(line) + " : " +
+                          windows1252ToUtf8(lines[line - 1]));
         }
         if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') {
             bytes += "\r\n";

@@ -44,10 +44,7 @@ void print(const std::vector<BankFinding>& findings) {
 
 // French counts 0 and 1 in the singular.
 std::string molecules(std::size_t count) {
-    return std::to_string(count) + (count > 1 ? " mol\xC3\xA9"
-                                                "cules"
-                                              : " mol\xC3\xA9"
-                                                "cule");
+    return std::to_string(count) + (count > 1 ? " molécules" : " molécule");
 }
 
 // Every name against the one generated from its drawing; false when one differs. A

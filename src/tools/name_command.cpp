@@ -39,9 +39,7 @@ bool printSmilesName(const std::string& smiles) {
 bool printCodeName(const std::string& argument) {
     const Windows1252Text code = utf8ToWindows1252(argument);
     if (!code.lossless) {
-        std::cout << kOutside
-                  << "un caract\xC3\xA8re que Windows-1252 ne peut pas \xC3\xA9"
-                     "crire\n";
+        std::cout << kOutside << "un caractère que Windows-1252 ne peut pas écrire\n";
         return false;
     }
     const chem::CodeStructure structure = chem::readCodeStructure(code.bytes);

@@ -33,9 +33,8 @@ int printStructures(const std::vector<std::string>& codes, bool formula) {
     for (const std::string& argument : codes) {
         const Windows1252Text code = utf8ToWindows1252(argument);
         if (!code.lossless) {
-            std::cout << "hors du champ : un caract\xC3\xA8re que Windows-1252 ne peut pas "
-                         "\xC3\xA9"
-                         "crire\n";
+            std::cout << "hors du champ : un caractère que Windows-1252 ne peut pas "
+                         "écrire\n";
             status = 1;
             continue;
         }
