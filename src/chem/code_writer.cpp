@@ -371,9 +371,6 @@ std::string compose(const Units& units, unsigned flips, int wide, bool besideAny
     return code;
 }
 
-// The first way of placing the branches (the preferred one first, then the fewest
-// changes to it, then with longer bonds between branched atoms) that gives a clean
-// picture.
 // What is wrong with `code` as a picture of `m`: the overlaps, or else whatever keeps a
 // chemist from reading `m` in it (a bond end that a text hides, say). Empty when none.
 std::string pictureFault(const Molecule& m, const std::string& code) {
@@ -391,6 +388,9 @@ std::string pictureFault(const Molecule& m, const std::string& code) {
     return {};
 }
 
+// The first way of placing the branches (the preferred one first, then the fewest
+// changes to it, then with longer bonds between branched atoms) that gives a clean
+// picture.
 std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& units) {
     int flippable = 0;
     for (const Unit& unit : units) {
