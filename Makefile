@@ -57,10 +57,14 @@ bench:
 
 # libFuzzer targets under AddressSanitizer and UndefinedBehaviorSanitizer, built with
 # clang. `make fuzz` runs each for FUZZ_SECONDS, new inputs going to the build folder;
-# `make fuzz-ci` replays the kept corpus and runs each briefly. A finding becomes a test.
+# `make fuzz-ci` replays the kept corpus and explores briefly. A finding becomes a test.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_CI_SECONDS ?= 10
+# CI explores a fixed number of seeded mutations from a fresh folder, so a red run
+# means the same thing on a slow machine and a fast one; the open-ended search is
+# `make fuzz`, whose findings join fuzz/corpus.
+FUZZ_CI_SEED ?= 1
+FUZZ_CI_RUNS ?= 10000
 FUZZ_TARGETS ?= fuzz_formula_code fuzz_bank_files fuzz_score_table fuzz_bank_check fuzz_smiles \
 	fuzz_code_structure
 
@@ -81,8 +85,8 @@ fuzz: fuzz-build
 
 fuzz-ci: fuzz-build
 	@for t in $(FUZZ_TARGETS); do \
-	  mkdir -p $(FUZZ_BUILD)/ci/$$t; \
-	  $(FUZZ_BUILD)/fuzz/$$t -max_total_time=$(FUZZ_CI_SECONDS) -print_final_stats=1 \
+	  rm -rf $(FUZZ_BUILD)/ci/$$t; mkdir -p $(FUZZ_BUILD)/ci/$$t; \
+	  $(FUZZ_BUILD)/fuzz/$$t -seed=$(FUZZ_CI_SEED) -runs=$(FUZZ_CI_RUNS) -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/ci/$$t fuzz/corpus/$$t \
 	    > $(FUZZ_BUILD)/$$t.log 2>&1; status=$$?; \
 	  echo "$$t: $$(grep -h number_of_executed_units $(FUZZ_BUILD)/$$t.log | sed 's/.*: *//') runs"; \

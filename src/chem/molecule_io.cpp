@@ -36,10 +36,13 @@ std::variant<std::unique_ptr<RDKit::RWMol>, SmilesError> readSmiles(const std::s
         return SmilesError{"SMILES illisible : « " + smiles + " »"};
     }
     // RDKit lets an aromatic atom of a ring it cannot make aromatic keep bonds beyond
-    // its valence (an oxygen with three); such a structure does not read back.
+    // its valence (an oxygen with three), and a "~" bond closing a ring is written out
+    // but read back as a single bond. Whatever the cause, a structure whose canonical
+    // SMILES does not read back as itself is not one molecule we can name or draw.
     try {
-        const std::unique_ptr<RDKit::RWMol> again(RDKit::SmilesToMol(canonicalSmiles(*mol)));
-        if (!again) {
+        const std::string canonical = canonicalSmiles(*mol);
+        const std::unique_ptr<RDKit::RWMol> again(RDKit::SmilesToMol(canonical));
+        if (!again || canonicalSmiles(*again) != canonical) {
             return SmilesError{"structure impossible : « " + smiles + " »"};
         }
     } catch (const std::exception&) {

@@ -31,11 +31,19 @@ TEST(MoleculeIo, UnreadableSmilesIsAnErrorNotACrash) {
     }
 }
 
-TEST(MoleculeIo, AromaticAtomBeyondItsValenceIsAnError) {
-    // The ring oxygen written aromatic also carries a CH2OH: three bonds on a neutral O.
-    auto read = readSmiles("CCCCC2CCCBOCo2CO");
-    ASSERT_TRUE(std::holds_alternative<SmilesError>(read));
-    EXPECT_FALSE(std::get<SmilesError>(read).reason.empty());
+TEST(MoleculeIo, StructureThatDoesNotReadBackIsAnError) {
+    for (const char* bad : {
+             // The ring oxygen written aromatic also carries a CH2OH: three bonds on a
+             // neutral O.
+             "CCCCC2CCCBOCo2CO",
+             // An "any" bond closing a kekulized ring is read back as a single bond.
+             "Cc1~cc*ccc1SC~C",
+         }) {
+        auto read = readSmiles(bad);
+        ASSERT_TRUE(std::holds_alternative<SmilesError>(read)) << bad;
+        EXPECT_NE(std::get<SmilesError>(read).reason.find("structure impossible"),
+                  std::string::npos);
+    }
 }
 
 } // namespace
