@@ -15,6 +15,7 @@
 #include "tools/output_file.h"
 
 #include <QDir>
+#include <QTemporaryFile>
 
 #include <filesystem>
 #include <iostream>
@@ -66,10 +67,25 @@ std::string writePreview(const std::string& code, std::size_t lineNumber) {
     QtDrawingSurface surface;
     FormulaRenderer renderer(surface);
     drawFormulaPicture(renderer, surface, code);
-    const fs::path path = fs::path(QDir::tempPath().toStdString()) /
-                          ("velinor-ligne-" + std::to_string(lineNumber) + ".png");
+    // The temporary folder is shared by every teacher on the machine: a name of our own,
+    // made there exclusively, so that two banks adding the same line never meet.
+    QTemporaryFile reserved(
+        QDir(QDir::tempPath())
+            .filePath(QString::fromStdString("velinor-ligne-" + std::to_string(lineNumber) +
+                                             "-XXXXXX.png")));
+    reserved.setAutoRemove(false);
+    if (!reserved.open()) {
+        return "(aperçu non écrit)";
+    }
+    const fs::path path = reserved.fileName().toStdString();
+    reserved.close();
     // The bank is written already: a preview that cannot be written is said, not fatal.
-    return writePngFile(surface.image(), path) ? path.string() : "(aperçu non écrit)";
+    if (!writePngFile(surface.image(), path)) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        return "(aperçu non écrit)";
+    }
+    return path.string();
 }
 
 struct AddRequest {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <vector>
 
 namespace velinor::testing {
 namespace {
@@ -58,6 +59,22 @@ TEST(AddCommand, AppendsTheNamedDrawnMoleculeInTheBanksBytesAndShowsIt) {
     EXPECT_EQ(preview.parent_path(), previews.path());
     EXPECT_TRUE(std::filesystem::is_regular_file(preview)) << added.out;
     EXPECT_EQ(added.out.substr(newline + 1), "propan-2-ol!" + code + "\n");
+}
+
+TEST(AddCommand, TwoBanksAddingTheSameLineGetPreviewsOfTheirOwn) {
+    PreviewFolder previews;
+    std::vector<std::string> shown;
+    for (const char* smiles : {"CCCO", "CCCCO"}) {
+        BankFolder folder;
+        writeCleanBank(folder);
+        const auto added = runTool("add " + folder.quoted() + " --smiles " + smiles);
+        ASSERT_EQ(added.status, 0) << added.out;
+        shown.push_back(added.out.substr(0, added.out.find('\n')));
+        EXPECT_TRUE(std::filesystem::is_regular_file(shown.back())) << added.out;
+    }
+    // Both added line 4; neither preview was refused nor overwritten by the other.
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(bytesOf(shown[0]), bytesOf(shown[1]));
 }
 
 TEST(AddCommand, AcceptsTheGeneratedNameWrittenByTheTeacher) {
