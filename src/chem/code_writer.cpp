@@ -396,6 +396,16 @@ std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& u
     for (const Unit& unit : units) {
         flippable += unit.hasBranch() && unit.flippable ? 1 : 0;
     }
+    // Branches hang above and below and wider bonds only lengthen the chain, so a bare
+    // chain that already leaves the picture or overlaps itself rules out every layout.
+    Units bare = units;
+    for (Unit& unit : bare) {
+        unit.above.clear();
+        unit.below.clear();
+    }
+    if (const auto faults = pictureFaults(compose(bare, 0, 0)); !faults.empty()) {
+        return Failure{windows1252ToUtf8(faults.front())};
+    }
     const int usable = std::min(flippable, 12);
     std::vector<unsigned> masks;
     for (unsigned mask = 0; mask < (1u << usable); ++mask) {

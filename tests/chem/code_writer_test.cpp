@@ -156,20 +156,20 @@ TEST_P(CodeWriterRefusals, SaysWhyRatherThanDrawingSomethingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheLanguage, CodeWriterRefusals,
-    ::testing::Values(Refused{"triple_bond", "CC#C"}, Refused{"cyclohexane", "C1CCCCC1"},
-                      Refused{"naphthalene", "c1ccc2ccccc2c1"}, Refused{"charge", "C[N+](C)(C)C"},
-                      Refused{"bromine", "CCBr"}, Refused{"sulfur", "CCS"},
-                      Refused{"ether", "CCOCC"}, Refused{"two_molecules", "CC.CC"},
-                      Refused{"double_bond_without_e_or_z", "CC=CC"},
-                      Refused{"n_n_disubstituted_amide", "CC(=O)N(C)C"},
-                      Refused{"alkene_and_alcohol_marks", "C=CCO"},
-                      Refused{"ketone_and_acid_marks", "CC(=O)CC(=O)O"},
-                      Refused{"ring_and_alcohol_marks", "OCc1ccccc1"},
-                      Refused{"two_double_bonds", "C=CC=C"},
-                      Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC"},
-                      Refused{"water_no_carbon", "O"}, Refused{"ammonia_no_carbon", "N"},
-                      Refused{"aromatic_bond_outside_a_ring", "C:C"},
-                      Refused{"any_bond_of_a_query", "CCC~C"}),
+    ::testing::Values(
+        Refused{"triple_bond", "CC#C"}, Refused{"cyclohexane", "C1CCCCC1"},
+        Refused{"naphthalene", "c1ccc2ccccc2c1"}, Refused{"charge", "C[N+](C)(C)C"},
+        Refused{"bromine", "CCBr"}, Refused{"sulfur", "CCS"}, Refused{"ether", "CCOCC"},
+        Refused{"two_molecules", "CC.CC"}, Refused{"double_bond_without_e_or_z", "CC=CC"},
+        Refused{"n_n_disubstituted_amide", "CC(=O)N(C)C"},
+        Refused{"alkene_and_alcohol_marks", "C=CCO"},
+        Refused{"ketone_and_acid_marks", "CC(=O)CC(=O)O"},
+        Refused{"ring_and_alcohol_marks", "OCc1ccccc1"}, Refused{"two_double_bonds", "C=CC=C"},
+        Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC"},
+        Refused{"branched_and_too_long_for_the_picture",
+                "CCCCCCCCC(C)CCCCC(C)CCCCCCCCC(Cl)CCCCCCCCCCCCCCCCCCCCCC(C)CCCC"},
+        Refused{"water_no_carbon", "O"}, Refused{"ammonia_no_carbon", "N"},
+        Refused{"aromatic_bond_outside_a_ring", "C:C"}, Refused{"any_bond_of_a_query", "CCC~C"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
