@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace velinor::chem {
 
@@ -182,10 +183,36 @@ std::vector<std::vector<int>> candidatePaths(const ChainContext& context, int st
     return paths;
 }
 
+// The first three rules of structuralKey, which need no substituent named: numbering
+// only the paths that tie on them keeps a long branched chain from naming every
+// substituent of every path.
+std::tuple<int, int, int> sizeKey(const ChainContext& context, const std::vector<int>& path) {
+    int principal = 0;
+    int doubleBonds = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        principal += context.principal[at(path[i])];
+        if (i + 1 < path.size() && context.graph.bondOrder(path[i], path[i + 1]) == 2) {
+            ++doubleBonds;
+        }
+    }
+    return {-principal, -doubleBonds, -static_cast<int>(path.size())};
+}
+
 NumberedChain chooseChain(const ChainContext& context, int start, int from) {
+    const auto paths = candidatePaths(context, start);
+    std::vector<std::tuple<int, int, int>> keys;
+    keys.reserve(paths.size());
+    for (const auto& path : paths) {
+        keys.push_back(sizeKey(context, path));
+    }
     std::vector<Candidate> candidates;
-    for (const auto& path : candidatePaths(context, start)) {
-        candidates.push_back(numberPath(context, path, from));
+    if (!keys.empty()) {
+        const auto bestSize = *std::min_element(keys.begin(), keys.end());
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (keys[i] == bestSize) {
+                candidates.push_back(numberPath(context, paths[i], from));
+            }
+        }
     }
     if (candidates.empty()) {
         unnamable("pas de chaîne carbonée");
