@@ -5,21 +5,11 @@
 #include "core/question_bank.h"
 #include "core/windows1252.h"
 
-#include <set>
-#include <utility>
-
 namespace velinor::chem {
 
 NameCheck checkBankNames(const std::vector<std::string>& formulaLines,
                          const std::vector<std::string>& alternativeLines) {
-    std::set<std::pair<std::string, std::string>> accepted;
-    for (const auto& line : alternativeLines) {
-        const auto mark = line.find('!');
-        if (mark != std::string::npos) {
-            accepted.emplace(windows1252ToUtf8(line.substr(0, mark)),
-                             windows1252ToUtf8(line.substr(mark + 1)));
-        }
-    }
+    const AcceptedForms accepted(alternativeLines);
     NameCheck check;
     for (std::size_t i = 1; i < formulaLines.size(); ++i) {
         const FormulaLine line = splitFormulaLine(formulaLines[i]);
@@ -36,7 +26,8 @@ NameCheck checkBankNames(const std::vector<std::string>& formulaLines,
         }
         const std::string& expected = std::get<std::string>(generated);
         const std::string given = windows1252ToUtf8(line.name);
-        if (given != expected && !accepted.contains({expected, given})) {
+        if (given != expected &&
+            !accepted.accepts(utf8ToWindows1252(expected).bytes, std::string(line.name))) {
             check.errors.push_back(
                 {kFormulaFileName, lineNumber, "nom attendu « " + expected + " »"});
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/accepted_forms.h"
 #include "core/bank_check.h"
 
 #include <string>
@@ -8,8 +9,8 @@
 namespace velinor::chem {
 
 // The optional file beside formule.txt that lists names a bank may give instead of the
-// generated one: "generated name!accepted name" a line, Windows-1252.
-inline constexpr const char* kAlternativeNamesFileName = "variantes.txt";
+// generated one.
+inline constexpr const char* kAlternativeNamesFileName = kAcceptedFormsFileName;
 
 // The bank's names held to the names generated from what each FormulaCode draws.
 struct NameCheck {

@@ -27,6 +27,10 @@ public:
     virtual void seriesEnded(int seriesTime) = 0;
     // A browse step found nothing left to show.
     virtual void browseFinished() = 0;
+    // One sentence about the answer just corrected: the other correct name it used, or
+    // what differs in a wrong one; empty when a question is drawn. A display with no
+    // room for it may leave it out, the drill being complete without it.
+    virtual void showVerdict(const std::string& text) { static_cast<void>(text); }
 };
 
 } // namespace velinor

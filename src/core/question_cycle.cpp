@@ -1,5 +1,6 @@
 #include "core/question_cycle.h"
 
+#include "core/answer_reason.h"
 #include "core/drill_display.h"
 #include "core/formula_renderer.h"
 #include "core/question_bank.h"
@@ -68,6 +69,7 @@ void QuestionCycle::showQuestion(std::size_t position) {
     const FormulaLine question = m_pool.at(position);
     m_current = {std::string(question.name), std::string(question.code), position};
     m_state = CycleState::Asking;
+    m_display.showVerdict({});
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
 }
 
@@ -91,12 +93,20 @@ void QuestionCycle::pressEnter(const std::optional<std::string>& answer) {
 void QuestionCycle::correct(const std::optional<std::string>& answer) {
     m_display.showPrompt(m_current.name);
     ++m_answeredCount;
-    if (answer && *answer == m_current.name) {
+    const bool exact = answer && *answer == m_current.name;
+    const bool otherForm = !exact && answer && m_acceptedForms.accepts(m_current.name, *answer);
+    if (exact || otherForm) {
         ++m_rightCount;
         if (m_state == CycleState::Asking) {
             m_pool.removeAt(m_current.position);
             m_state = CycleState::AskingTakenOut;
         }
+    }
+    if (otherForm) {
+        m_display.showVerdict(acceptedFormSentence(*answer));
+    } else if (!exact) {
+        m_display.showVerdict(
+            wrongAnswerReason(answer, m_current.name, m_acceptedForms.formsOf(m_current.name)));
     }
     if (m_answeredCount % 5 == 0) {
         m_display.showCredits();
@@ -121,6 +131,7 @@ void QuestionCycle::browseStep() {
     m_pool.removeAt(0);
     m_current = question;
     m_state = CycleState::AskingTakenOut;
+    m_display.showVerdict({});
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/accepted_forms.h"
 #include "core/question_pool.h"
 #include "core/series_clock.h"
 #include "core/windows1252_literal.h"
@@ -8,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace velinor {
 
@@ -56,6 +58,10 @@ public:
     // chosen.
     void setBank(const QuestionBank* bank) { m_bank = bank; }
 
+    // The other correct names the teacher allows; an answer equal to one of them counts
+    // as right, exactly like the bank's name.
+    void setAcceptedForms(AcceptedForms forms) { m_acceptedForms = std::move(forms); }
+
     // A family was chosen: clock reset and started, counters reset, pool rebuilt, first
     // question. Ignored when `familyIndex` designates no family.
     void chooseFamily(std::size_t familyIndex);
@@ -95,6 +101,7 @@ private:
     DrillDisplay& m_display;
     RandomPosition m_random;
     const QuestionBank* m_bank = nullptr;
+    AcceptedForms m_acceptedForms;
 
     QuestionPool m_pool;
     SeriesClock m_clock;

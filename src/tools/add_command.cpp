@@ -5,6 +5,7 @@
 #include "chem/code_writer.h"
 #include "chem/french_name.h"
 #include "chem/molecule_io.h"
+#include "core/accepted_forms.h"
 #include "core/atomic_file.h"
 #include "core/formula_lines.h"
 #include "core/formula_renderer.h"
@@ -36,19 +37,8 @@ int refuse(const std::string& message) {
 // Whether the bank's alternatives file lets `name` stand for the generated name.
 bool isAcceptedAlternative(const fs::path& folder, const std::string& generated,
                            const std::string& name) {
-    const fs::path file = folder / chem::kAlternativeNamesFileName;
-    if (!fs::exists(file)) {
-        return false;
-    }
-    const std::string generatedBytes = utf8ToWindows1252(generated).bytes;
-    const std::string nameBytes = utf8ToWindows1252(name).bytes;
-    for (const auto& line : readLines(file, chem::kAlternativeNamesFileName)) {
-        const FormulaLine pair = splitFormulaLine(line);
-        if (pair.name == generatedBytes && pair.code == nameBytes) {
-            return true;
-        }
-    }
-    return false;
+    return loadAcceptedForms(folder).accepts(utf8ToWindows1252(generated).bytes,
+                                             utf8ToWindows1252(name).bytes);
 }
 
 // The line of the bank (counted from 1) that already draws this structure, or 0.

@@ -1,0 +1,966 @@
+#include "core/answer_reason.h"
+
+#include "core/windows1252_literal.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace velinor {
+
+namespace {
+
+unsigned char byteOf(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+char lowerByte(char c) {
+    const unsigned char b = byteOf(c);
+    if (b >= 'A' && b <= 'Z') {
+        return static_cast<char>(b + 0x20);
+    }
+    if (b >= 0xC0 && b <= 0xDE && b != 0xD7) {
+        return static_cast<char>(b + 0x20);
+    }
+    return c;
+}
+
+// The Windows-1252 letter without its accent, in lower case: one byte for one byte, so
+// that a position in a folded text is the same position in the text as typed.
+char plainByte(char c) {
+    const unsigned char b = byteOf(lowerByte(c));
+    if (b >= 0xE0 && b <= 0xE5) {
+        return 'a';
+    }
+    if (b == 0xE7) {
+        return 'c';
+    }
+    if (b >= 0xE8 && b <= 0xEB) {
+        return 'e';
+    }
+    if (b >= 0xEC && b <= 0xEF) {
+        return 'i';
+    }
+    if (b == 0xF1) {
+        return 'n';
+    }
+    if (b >= 0xF2 && b <= 0xF6) {
+        return 'o';
+    }
+    if (b >= 0xF9 && b <= 0xFC) {
+        return 'u';
+    }
+    if (b == 0xFD || b == 0xFF) {
+        return 'y';
+    }
+    return static_cast<char>(b);
+}
+
+bool isUpper(char c) {
+    return lowerByte(c) != c;
+}
+
+bool isAccented(char c) {
+    return plainByte(c) != lowerByte(c);
+}
+
+bool isSeparator(char c) {
+    return c == ' ' || c == '-' || c == ',' || c == '\'';
+}
+
+bool isLetter(char c) {
+    const char p = plainByte(c);
+    return p >= 'a' && p <= 'z';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), lowerByte);
+    return out;
+}
+
+std::string folded(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), plainByte);
+    return out;
+}
+
+std::string withoutSeparators(std::string_view s) {
+    std::string out;
+    std::copy_if(s.begin(), s.end(), std::back_inserter(out),
+                 [](char c) { return !isSeparator(c); });
+    return out;
+}
+
+std::string quoted(std::string_view s) {
+    return std::string("« "_w1252) + std::string(s) + " »"_w1252;
+}
+
+// The stretch of `s` between separators (and parentheses) that holds position `i`.
+std::string_view wordAt(std::string_view s, std::size_t i) {
+    const auto bound = [](char c) { return isSeparator(c) || c == '(' || c == ')'; };
+    std::size_t begin = std::min(i, s.size());
+    while (begin > 0 && !bound(s[begin - 1])) {
+        --begin;
+    }
+    std::size_t end = std::min(i, s.size());
+    while (end < s.size() && !bound(s[end])) {
+        ++end;
+    }
+    return s.substr(begin, end - begin);
+}
+
+using Reason = std::optional<std::string>;
+
+Reason caseReason(std::string_view answer, std::string_view expected) {
+    if (answer.size() != expected.size() || lowered(answer) != lowered(expected)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (answer[i] == expected[i]) {
+            continue;
+        }
+        if (isUpper(expected[i])) {
+            return quoted(expected.substr(i, 1)) + " s'écrit en majuscule."_w1252;
+        }
+        return "Pas de majuscule ici : on écrit "_w1252 + quoted(wordAt(expected, i)) + ".";
+    }
+    return std::nullopt;
+}
+
+Reason accentReason(std::string_view answer, std::string_view expected) {
+    if (answer.size() != expected.size() || folded(answer) != folded(expected)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const char typed = lowerByte(answer[i]);
+        const char wanted = lowerByte(expected[i]);
+        if (typed == wanted) {
+            continue;
+        }
+        if (!isAccented(typed)) {
+            return "Il manque un accent : on écrit "_w1252 + quoted(wordAt(expected, i)) + ".";
+        }
+        if (!isAccented(wanted)) {
+            return "Accent en trop : on écrit "_w1252 + quoted(wordAt(expected, i)) + ".";
+        }
+        return "Mauvais accent : "_w1252 + quoted(std::string(1, wanted)) + " et non " +
+               quoted(std::string(1, typed)) + " dans " + quoted(wordAt(expected, i)) + ".";
+    }
+    return std::nullopt;
+}
+
+// The separators met before each letter or digit, and after the last one.
+struct SeparatorRun {
+    std::string marks;
+    std::size_t next = 0; // position of the letter or digit that follows, or the size
+};
+
+std::vector<SeparatorRun> separatorRuns(std::string_view s) {
+    std::vector<SeparatorRun> runs(1);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (isSeparator(s[i])) {
+            runs.back().marks += s[i];
+        } else {
+            runs.back().next = i;
+            runs.emplace_back();
+        }
+    }
+    runs.back().next = s.size();
+    return runs;
+}
+
+bool holds(const std::string& marks, char c) {
+    return marks.find(c) != std::string::npos;
+}
+
+Reason separatorReason(std::string_view answer, std::string_view expected) {
+    const std::string typedFolded = folded(answer);
+    const std::string expectedFolded = folded(expected);
+    if (withoutSeparators(typedFolded) != withoutSeparators(expectedFolded)) {
+        return std::nullopt;
+    }
+    const auto typedRuns = separatorRuns(answer);
+    const auto expectedRuns = separatorRuns(expected);
+    for (std::size_t k = 0; k < expectedRuns.size(); ++k) {
+        const std::string& wanted = expectedRuns[k].marks;
+        const std::string& typed = typedRuns[k].marks;
+        if (wanted == typed) {
+            continue;
+        }
+        if (k == 0 && wanted.empty()) {
+            return holds(typed, ' ') ? "Espace en trop au début de la réponse."_w1252
+                                     : "Signe en trop au début de la réponse."_w1252;
+        }
+        if (k + 1 == expectedRuns.size() && wanted.empty()) {
+            return holds(typed, ' ') ? "Espace en trop à la fin de la réponse."_w1252
+                                     : "Signe en trop à la fin de la réponse."_w1252;
+        }
+        // The expected text on both sides of the place that differs.
+        const std::size_t at = expectedRuns[k].next;
+        std::size_t begin = at - wanted.size();
+        while (begin > 0 && !isSeparator(expected[begin - 1])) {
+            --begin;
+        }
+        std::size_t end = at;
+        while (end < expected.size() && !isSeparator(expected[end])) {
+            ++end;
+        }
+        const std::string context = quoted(expected.substr(begin, end - begin)) + ".";
+        if (holds(wanted, ',') && !holds(typed, ',')) {
+            return "Deux locants se séparent par une virgule : "_w1252 + context;
+        }
+        if (holds(wanted, '\'') && !holds(typed, '\'')) {
+            return "Il manque l'apostrophe : "_w1252 + context;
+        }
+        if (holds(wanted, '-') && !holds(typed, '-')) {
+            return "Il manque un tiret : "_w1252 + context;
+        }
+        if (holds(wanted, ' ') && !holds(typed, ' ')) {
+            return "Il manque une espace : "_w1252 + context;
+        }
+        if (holds(typed, ',') && !holds(wanted, ',')) {
+            return "Virgule en trop : on écrit "_w1252 + context;
+        }
+        if (holds(typed, '-') && !holds(wanted, '-')) {
+            return "Tiret en trop : on écrit "_w1252 + context;
+        }
+        if (holds(typed, ' ') && !holds(wanted, ' ')) {
+            return "Espace en trop : on écrit "_w1252 + context;
+        }
+        return "Les signes entre les mots ne sont pas les bons : on écrit "_w1252 + context;
+    }
+    return std::nullopt;
+}
+
+// " d'" written out as " de ", so that an elision is the only thing left to compare.
+std::string withoutElision(std::string_view foldedText) {
+    std::string out;
+    for (std::size_t i = 0; i < foldedText.size(); ++i) {
+        if (foldedText.substr(i, 3) == " d'") {
+            out += " de ";
+            i += 2;
+        } else {
+            out += foldedText[i];
+        }
+    }
+    return withoutSeparators(out);
+}
+
+Reason elisionReason(std::string_view answer, std::string_view expected) {
+    if (withoutElision(folded(answer)) != withoutElision(folded(expected))) {
+        return std::nullopt;
+    }
+    const auto elided = expected.find(" d'");
+    if (elided != std::string_view::npos) {
+        return "Devant une voyelle, « de » devient « d' » : "_w1252 +
+               quoted("d'" + std::string(wordAt(expected, elided + 3))) + ".";
+    }
+    const auto full = expected.find(" de ");
+    if (full != std::string_view::npos) {
+        return "Devant une consonne, on écrit « de » en entier : "_w1252 +
+               quoted(expected.substr(full + 1, wordAt(expected, full + 4).size() + 3)) + ".";
+    }
+    return std::nullopt;
+}
+
+struct Root {
+    const char* text;
+    int carbons; // 0 for the benzene ring
+    const char* shown;
+};
+
+// Longest first where one begins another.
+constexpr std::array<Root, 13> kRoots{{
+    {"undec", 11, "undéc-"},
+    {"dodec", 12, "dodéc-"},
+    {"meth", 1, "méth-"},
+    {"eth", 2, "éth-"},
+    {"prop", 3, "prop-"},
+    {"but", 4, "but-"},
+    {"pent", 5, "pent-"},
+    {"hept", 7, "hept-"},
+    {"hex", 6, "hex-"},
+    {"oct", 8, "oct-"},
+    {"non", 9, "non-"},
+    {"dec", 10, "déc-"},
+    {"benz", 0, "benz-"},
+}};
+
+struct Substituent {
+    const char* text;
+    const char* shown;
+    int carbons;
+};
+
+constexpr std::array<Substituent, 20> kSubstituents{{
+    {"tert-butyl", "tert-butyl", 4}, {"sec-butyl", "sec-butyl", 4},
+    {"isopropyl", "isopropyl", 3},   {"isobutyl", "isobutyl", 4},
+    {"methyl", "méthyl", 1},         {"ethyl", "éthyl", 2},
+    {"propyl", "propyl", 3},         {"butyl", "butyl", 4},
+    {"pentyl", "pentyl", 5},         {"hexyl", "hexyl", 6},
+    {"heptyl", "heptyl", 7},         {"octyl", "octyl", 8},
+    {"phenyl", "phényl", 6},         {"chloro", "chloro", 0},
+    {"bromo", "bromo", 0},           {"iodo", "iodo", 0},
+    {"fluoro", "fluoro", 0},         {"hydroxy", "hydroxy", 0},
+    {"amino", "amino", 0},           {"nitro", "nitro", 0},
+}};
+
+struct Multiplier {
+    const char* text;
+    int count;
+};
+
+constexpr std::array<Multiplier, 3> kMultipliers{{{"tetra", 4}, {"tri", 3}, {"di", 2}}};
+
+// The endings a multiplier may stand before, beside the substituents.
+constexpr std::array<const char*, 9> kMultipliedEndings{
+    {"ol", "one", "al", "ene", "yne", "amine", "amide", "oique", "oate"}};
+
+bool startsWith(std::string_view s, std::size_t at, std::string_view word) {
+    return s.substr(at, word.size()) == word;
+}
+
+std::size_t substituentAt(std::string_view s, std::size_t at) {
+    std::size_t best = 0;
+    for (const auto& substituent : kSubstituents) {
+        const std::string_view text = substituent.text;
+        if (startsWith(s, at, text) && text.size() > best) {
+            best = text.size();
+        }
+    }
+    if (best == 0 && at < s.size() && s[at] == '(') {
+        const auto close = s.find(')', at);
+        if (close != std::string_view::npos) {
+            best = close + 1 - at;
+        }
+    }
+    return best;
+}
+
+const char* shownSubstituent(std::string_view text) {
+    for (const auto& substituent : kSubstituents) {
+        if (text == substituent.text) {
+            return substituent.shown;
+        }
+    }
+    return nullptr;
+}
+
+// A multiplier at `at` that begins a substituent or an ending: its length, or 0.
+std::size_t multiplierAt(std::string_view s, std::size_t at, int* count = nullptr) {
+    for (const auto& multiplier : kMultipliers) {
+        const std::string_view text = multiplier.text;
+        if (!startsWith(s, at, text)) {
+            continue;
+        }
+        const std::size_t after = at + text.size();
+        bool begins = substituentAt(s, after) > 0;
+        for (const char* ending : kMultipliedEndings) {
+            begins = begins || startsWith(s, after, ending);
+        }
+        if (begins) {
+            if (count != nullptr) {
+                *count = multiplier.count;
+            }
+            return text.size();
+        }
+    }
+    return 0;
+}
+
+// A group of locants at `at` ("2", "2,3", "n,n", "n,2"), ended by a hyphen: its length
+// with that hyphen, or 0.
+std::size_t locantsAt(std::string_view s, std::size_t at, int* count = nullptr) {
+    std::size_t i = at;
+    int locants = 0;
+    while (i < s.size()) {
+        const std::size_t start = i;
+        while (i < s.size() && isDigit(s[i])) {
+            ++i;
+        }
+        if (i == start && i < s.size() && s[i] == 'n') {
+            ++i;
+        }
+        if (i == start) {
+            return 0;
+        }
+        ++locants;
+        if (i < s.size() && s[i] == ',') {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    if (i >= s.size() || s[i] != '-') {
+        return 0;
+    }
+    if (count != nullptr) {
+        *count = locants;
+    }
+    return i + 1 - at;
+}
+
+struct Prefix {
+    std::string name; // folded, without locants nor multiplier
+    int multiplier = 1;
+    int locants = 0;
+    std::size_t begin = 0; // in the whole text, locants included
+    std::size_t multiplierBegin = 0;
+    std::size_t nameBegin = 0;
+    std::size_t end = 0;
+};
+
+// A name read well enough to say which of its parts differ. Positions index the folded
+// text, which are those of the text as typed.
+struct ReadName {
+    std::string text;   // folded, lower case
+    std::string stereo; // what the leading parentheses hold, "" without them
+    std::size_t body = 0;
+    std::string family; // the key of the family's ending, "" when unknown
+    bool acidWord = false;
+    std::size_t mainBegin = 0, mainEnd = 0; // the part named on the main chain
+    const Root* root = nullptr;
+    std::size_t rootAt = 0;
+    bool prefixesRead = false;
+    std::vector<Prefix> prefixes;
+    std::string acidStem, alkylStem; // esters
+};
+
+bool endsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+bool rootBoundary(std::string_view main, std::size_t at) {
+    if (at == 0 || !isLetter(main[at - 1])) {
+        return true;
+    }
+    const std::string_view before = main.substr(0, at);
+    return endsWith(before, "yl") || endsWith(before, "o") || endsWith(before, "di") ||
+           endsWith(before, "tri") || endsWith(before, "tetra");
+}
+
+void findRoot(ReadName& name) {
+    const std::string_view main =
+        std::string_view(name.text).substr(name.mainBegin, name.mainEnd - name.mainBegin);
+    for (std::size_t i = 0; i < main.size(); ++i) {
+        for (const auto& root : kRoots) {
+            const std::string_view text = root.text;
+            if (startsWith(main, i, text) && rootBoundary(main, i) &&
+                !startsWith(main, i + text.size(), "yl")) {
+                name.root = &root;
+                name.rootAt = name.mainBegin + i;
+                break;
+            }
+        }
+    }
+}
+
+void readPrefixes(ReadName& name) {
+    const std::string_view s = name.text;
+    std::size_t i = name.mainBegin;
+    const std::size_t end = name.root != nullptr ? name.rootAt : name.mainEnd;
+    while (i < end) {
+        if (s[i] == '-') {
+            ++i;
+            continue;
+        }
+        Prefix prefix;
+        prefix.begin = i;
+        i += locantsAt(s, i, &prefix.locants);
+        prefix.multiplierBegin = i;
+        i += multiplierAt(s, i, &prefix.multiplier);
+        prefix.nameBegin = i;
+        const std::size_t length = substituentAt(s, i);
+        if (length == 0) {
+            return;
+        }
+        prefix.name = std::string(s.substr(i, length));
+        i += length;
+        prefix.end = i;
+        name.prefixes.push_back(prefix);
+    }
+    name.prefixesRead = true;
+}
+
+std::string stemBefore(std::string_view part, std::string_view ending) {
+    std::string stem = withoutSeparators(part);
+    if (endsWith(stem, ending)) {
+        stem.resize(stem.size() - ending.size());
+    }
+    if (endsWith(stem, "an")) {
+        stem.resize(stem.size() - 2);
+    }
+    return stem;
+}
+
+ReadName readName(std::string_view typed) {
+    ReadName name;
+    name.text = folded(typed);
+    const std::string_view s = name.text;
+    if (!s.empty() && s[0] == '(') {
+        const auto close = s.find(')');
+        if (close != std::string_view::npos) {
+            name.stereo = std::string(s.substr(1, close - 1));
+            name.body = close + 1 < s.size() && s[close + 1] == '-' ? close + 2 : close + 1;
+        }
+    }
+    const std::string_view body = s.substr(name.body);
+    name.mainBegin = name.body;
+    name.mainEnd = s.size();
+    const auto ester = body.find("oate d");
+    if (body.starts_with("acide ")) {
+        name.acidWord = true;
+        name.mainBegin += 6;
+        name.family = endsWith(body, "oique") ? "oique" : "";
+    } else if (body.starts_with("anhydride ")) {
+        name.family = "anhydride";
+        name.mainBegin += 10;
+    } else if (body.starts_with("chlorure d")) {
+        name.family = "oyle";
+        name.mainBegin += body.starts_with("chlorure d'") ? 11 : 12;
+    } else if (ester != std::string_view::npos) {
+        name.family = "oate";
+        name.mainEnd = name.body + ester + 4;
+        const bool elided = ester + 6 < body.size() && body[ester + 6] == '\'';
+        const std::size_t alkyl = name.body + ester + 4 + (elided ? 3 : 4);
+        name.acidStem = stemBefore(s.substr(name.mainBegin, name.mainEnd - name.mainBegin), "oate");
+        name.alkylStem = stemBefore(s.substr(std::min(alkyl, s.size())), "yle");
+    } else {
+        for (const char* ending : {"amide", "amine", "oique", "oate", "benzene", "al", "one", "ol",
+                                   "ene", "yne", "ane"}) {
+            if (endsWith(body, ending)) {
+                name.family = ending;
+                break;
+            }
+        }
+    }
+    if (name.mainBegin > name.mainEnd) {
+        name.mainBegin = name.mainEnd;
+    }
+    findRoot(name);
+    readPrefixes(name);
+    return name;
+}
+
+struct Family {
+    const char* key;
+    const char* noun;
+    const char* ending;
+};
+
+constexpr std::array<Family, 13> kFamilies{{
+    {"ol", "un alcool", "-ol"},
+    {"al", "un aldéhyde", "-al"},
+    {"one", "une cétone", "-one"},
+    {"oique", "un acide carboxylique", "acide …-oïque"},
+    {"oate", "un ester", "…-oate de …-yle"},
+    {"amide", "un amide", "-amide"},
+    {"amine", "une amine", "-amine"},
+    {"oyle", "un chlorure d'acyle", "chlorure de …-oyle"},
+    {"anhydride", "un anhydride d'acide", "anhydride …-oïque"},
+    {"ane", "un alcane", "-ane"},
+    {"ene", "un alcène", "-ène"},
+    {"yne", "un alcyne", "-yne"},
+    {"benzene", "un dérivé du benzène", "benzène"},
+}};
+
+const Family* familyOf(std::string_view key) {
+    for (const auto& family : kFamilies) {
+        if (key == family.key) {
+            return &family;
+        }
+    }
+    return nullptr;
+}
+
+std::string w1252(std::string_view utf8) {
+    return utf8ToWindows1252(utf8).bytes;
+}
+
+std::string familyText(const Family& family) {
+    return w1252(family.noun) + " (" + quoted(w1252(family.ending)) + ")";
+}
+
+// Locants, (E)/(Z) and separators left out: what stays when only the locants differ.
+std::string withoutLocants(const ReadName& name) {
+    const std::string_view s = std::string_view(name.text).substr(name.body);
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool starts = i == 0 || isSeparator(s[i - 1]) || s[i - 1] == '(';
+        const std::size_t locants = starts ? locantsAt(s, i) : 0;
+        if (locants > 0) {
+            i += locants - 1;
+        } else if (isDigit(s[i]) && (i == 0 || !isLetter(s[i - 1]))) {
+            while (i + 1 < s.size() && (isDigit(s[i + 1]) || s[i + 1] == ',')) {
+                ++i;
+            }
+        } else if (!isSeparator(s[i])) {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// The locant groups of a name as written, in order.
+std::vector<std::string> locantGroups(const ReadName& name, std::string_view written) {
+    std::vector<std::string> groups;
+    const std::string_view s = name.text;
+    for (std::size_t i = name.body; i < s.size(); ++i) {
+        const bool starts = i == name.body || isSeparator(s[i - 1]);
+        const std::size_t locants = starts ? locantsAt(s, i) : 0;
+        if (locants > 0) {
+            groups.emplace_back(written.substr(i, locants - 1));
+            i += locants - 1;
+        } else if (isDigit(s[i]) && starts) {
+            std::size_t end = i;
+            while (end < s.size() && (isDigit(s[end]) || s[end] == ',')) {
+                ++end;
+            }
+            groups.emplace_back(written.substr(i, end - i));
+            i = end;
+        }
+    }
+    return groups;
+}
+
+std::size_t locantCount(const std::vector<std::string>& groups) {
+    std::size_t count = 0;
+    for (const auto& group : groups) {
+        count += static_cast<std::size_t>(std::count(group.begin(), group.end(), ',')) + 1;
+    }
+    return count;
+}
+
+std::string listed(const std::vector<std::string>& groups) {
+    std::string out;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (i > 0) {
+            out += i + 1 == groups.size() ? " et " : ", ";
+        }
+        out += groups[i];
+    }
+    return out;
+}
+
+Reason locantReason(const ReadName& typed, std::string_view answer, const ReadName& expected,
+                    std::string_view name) {
+    if (withoutLocants(typed) != withoutLocants(expected)) {
+        return std::nullopt;
+    }
+    const auto wanted = locantGroups(expected, name);
+    const auto given = locantGroups(typed, answer);
+    if (wanted == given) {
+        return std::nullopt;
+    }
+    if (wanted.empty()) {
+        return "Ce nom ne prend pas de locant."_w1252;
+    }
+    const bool one = locantCount(wanted) == 1;
+    if (given.empty()) {
+        return (one ? "Il manque le locant : on attend "_w1252
+                    : "Il manque les locants : on attend "_w1252) +
+               listed(wanted) + ".";
+    }
+    return (one ? "Le locant attendu est "_w1252 : "Les locants attendus sont "_w1252) +
+           listed(wanted) + ", pas " + listed(given) + ".";
+}
+
+std::string stereoLetters(std::string_view stereo) {
+    std::string letters;
+    std::copy_if(stereo.begin(), stereo.end(), std::back_inserter(letters),
+                 [](char c) { return c == 'e' || c == 'z'; });
+    return letters;
+}
+
+std::string upper(std::string letters) {
+    for (char& c : letters) {
+        c = static_cast<char>(c - 0x20);
+    }
+    return letters;
+}
+
+Reason stereoReason(const ReadName& typed, const ReadName& expected, std::string_view name) {
+    if (typed.stereo == expected.stereo ||
+        withoutSeparators(std::string_view(typed.text).substr(typed.body)) !=
+            withoutSeparators(std::string_view(expected.text).substr(expected.body))) {
+        return std::nullopt;
+    }
+    const std::string written(name.substr(0, expected.body));
+    if (expected.stereo.empty()) {
+        return "Cette molécule n'a pas de configuration (E) ou (Z) à donner."_w1252;
+    }
+    if (typed.stereo.empty()) {
+        return "Il manque la configuration de la double liaison : "_w1252 + quoted(written) + ".";
+    }
+    const std::string wanted = stereoLetters(expected.stereo);
+    const std::string given = stereoLetters(typed.stereo);
+    if (wanted != given) {
+        std::string swapped = given;
+        for (char& c : swapped) {
+            c = c == 'e' ? 'z' : 'e';
+        }
+        return (swapped == wanted ? "Configuration inversée : c'est ("_w1252
+                                  : "Configuration inexacte : c'est ("_w1252) +
+               upper(wanted) + "), pas (" + upper(given) + ").";
+    }
+    return "La configuration s'écrit ici "_w1252 + quoted(written) + ".";
+}
+
+Reason esterReason(const ReadName& typed, const ReadName& expected, std::string_view name) {
+    if (typed.family != "oate" || expected.family != "oate" ||
+        typed.acidStem != expected.alkylStem || typed.alkylStem != expected.acidStem ||
+        typed.acidStem == typed.alkylStem) {
+        return std::nullopt;
+    }
+    const std::string acid(name.substr(expected.body, expected.mainEnd - expected.body));
+    const std::size_t alkyl = name.find(' ', expected.mainEnd + 1);
+    const std::string alcohol(alkyl == std::string_view::npos ? name.substr(expected.mainEnd + 3)
+                                                              : name.substr(alkyl + 1));
+    return "Les deux parties de l'ester sont inversées : l'acide donne "_w1252 + quoted(acid) +
+           ", l'alcool " + quoted(alcohol.starts_with("d'") ? alcohol.substr(2) : alcohol) + ".";
+}
+
+// How many of each substituent, multipliers and locants counted.
+std::map<std::string, int> substituentCounts(const ReadName& name) {
+    std::map<std::string, int> counts;
+    for (const auto& prefix : name.prefixes) {
+        counts[prefix.name] += std::max({prefix.multiplier, prefix.locants, 1});
+    }
+    return counts;
+}
+
+// The carbons of the main chain and of its substituents, -1 when a part is unknown.
+int carbonCount(const ReadName& name) {
+    if (name.root == nullptr || !name.prefixesRead) {
+        return -1;
+    }
+    int count = name.root->carbons;
+    for (const auto& [text, times] : substituentCounts(name)) {
+        const auto known = std::find_if(kSubstituents.begin(), kSubstituents.end(),
+                                        [&](const Substituent& s) { return text == s.text; });
+        if (known == kSubstituents.end()) {
+            return -1;
+        }
+        count += known->carbons * times;
+    }
+    return count;
+}
+
+std::string shownName(const std::string& folded) {
+    const char* shown = shownSubstituent(folded);
+    return shown != nullptr ? w1252(shown) : folded;
+}
+
+Reason prefixReason(const ReadName& typed, const ReadName& expected, std::string_view name) {
+    if (!typed.prefixesRead || !expected.prefixesRead || typed.root != expected.root ||
+        typed.family != expected.family ||
+        substituentCounts(typed) != substituentCounts(expected)) {
+        return std::nullopt;
+    }
+    const auto expectedItem = [&](const std::string& substituent, bool withLocants) {
+        for (const auto& prefix : expected.prefixes) {
+            if (prefix.name == substituent) {
+                const std::size_t from = withLocants ? prefix.begin : prefix.multiplierBegin;
+                return quoted(name.substr(from, prefix.end - from));
+            }
+        }
+        return quoted(substituent);
+    };
+    std::map<std::string, int> seen;
+    for (const auto& prefix : typed.prefixes) {
+        if (++seen[prefix.name] == 2) {
+            return "Les groupes identiques se regroupent : on écrit "_w1252 +
+                   expectedItem(prefix.name, true) + ".";
+        }
+    }
+    for (const auto& prefix : typed.prefixes) {
+        if (prefix.multiplier == 1 && substituentCounts(expected)[prefix.name] > 1) {
+            return "Il manque le préfixe multiplicatif : on écrit "_w1252 +
+                   expectedItem(prefix.name, false) + ".";
+        }
+    }
+    for (std::size_t i = 1; i < typed.prefixes.size(); ++i) {
+        const std::string& before = typed.prefixes[i - 1].name;
+        const std::string& after = typed.prefixes[i].name;
+        const auto key = [](const std::string& s) {
+            std::string k;
+            std::copy_if(s.begin(), s.end(), std::back_inserter(k), isLetter);
+            return k;
+        };
+        if (key(after) < key(before)) {
+            return "Les préfixes se citent par ordre alphabétique : "_w1252 +
+                   quoted(shownName(after)) + " avant " + quoted(shownName(before)) + ".";
+        }
+    }
+    return std::nullopt;
+}
+
+// Multipliers left out of a name without its locants, for an ending such as "diol".
+std::string withoutMultipliers(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool starts = i == 0 || !isLetter(s[i - 1]) || endsWith(s.substr(0, i), "an") ||
+                            endsWith(s.substr(0, i), "ane") || endsWith(s.substr(0, i), "yl");
+        const std::size_t length = starts ? multiplierAt(s, i) : 0;
+        if (length > 0) {
+            i += length - 1;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+Reason endingMultiplierReason(const ReadName& typed, const ReadName& expected,
+                              std::string_view name) {
+    const std::string given = withoutLocants(typed);
+    const std::string wanted = withoutLocants(expected);
+    if (given == wanted || withoutMultipliers(given) != withoutMultipliers(wanted)) {
+        return std::nullopt;
+    }
+    const std::string_view s = expected.text;
+    for (std::size_t i = expected.body + 1; i < s.size(); ++i) {
+        const bool starts = !isLetter(s[i - 1]) || endsWith(s.substr(0, i), "an") ||
+                            endsWith(s.substr(0, i), "ane") || endsWith(s.substr(0, i), "yl");
+        if (starts && multiplierAt(s, i) > 0) {
+            return "Il manque le préfixe multiplicatif : on écrit "_w1252 +
+                   quoted(wordAt(name, i)) + ".";
+        }
+    }
+    return std::nullopt;
+}
+
+Reason familyReason(const ReadName& typed, const ReadName& expected) {
+    if (expected.family == "oique" && !typed.acidWord && endsWith(typed.text, "oique")) {
+        return "Il manque le mot « acide » devant le nom."_w1252;
+    }
+    if (typed.family == expected.family) {
+        return std::nullopt;
+    }
+    const Family* wanted = familyOf(expected.family);
+    if (wanted == nullptr) {
+        return std::nullopt;
+    }
+    const Family* given = familyOf(typed.family);
+    if (given == nullptr) {
+        return "Mauvaise terminaison : c'est "_w1252 + familyText(*wanted) + ".";
+    }
+    return "Mauvaise terminaison : c'est "_w1252 + familyText(*wanted) + ", pas " +
+           familyText(*given) + ".";
+}
+
+Reason chainReason(const ReadName& typed, const ReadName& expected) {
+    if (typed.root == nullptr || expected.root == nullptr || typed.root == expected.root ||
+        typed.root->carbons == 0 || expected.root->carbons == 0) {
+        return std::nullopt;
+    }
+    // A chain counted wrong keeps its substituents; a chain chosen wrong moves carbons
+    // into them. Any other change of the chain makes another molecule, better said so.
+    const auto typedCounts = substituentCounts(typed);
+    const bool miscounted = typedCounts == substituentCounts(expected);
+    const bool misplaced = !typedCounts.empty() && carbonCount(typed) == carbonCount(expected);
+    if (!miscounted && !misplaced) {
+        return std::nullopt;
+    }
+    const auto shown = [](const Root& root) { return " (" + quoted(w1252(root.shown)) + ")"; };
+    return "La chaîne principale a "_w1252 + std::to_string(expected.root->carbons) +
+           (expected.root->carbons > 1 ? " carbones" : " carbone") + shown(*expected.root) +
+           ", pas " + std::to_string(typed.root->carbons) + shown(*typed.root) + ".";
+}
+
+// The reason against one correct name, with its rank: the lower, the closer the answer.
+std::pair<int, std::string> reasonAgainst(std::string_view answer, std::string_view name) {
+    int rank = 0;
+    const auto attempt = [&rank](Reason reason) {
+        ++rank;
+        return reason;
+    };
+    if (auto r = attempt(caseReason(answer, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(accentReason(answer, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(separatorReason(answer, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(elisionReason(answer, name))) {
+        return {rank, *r};
+    }
+    const ReadName typed = readName(answer);
+    const ReadName expected = readName(name);
+    if (auto r = attempt(stereoReason(typed, expected, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(locantReason(typed, answer, expected, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(esterReason(typed, expected, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(prefixReason(typed, expected, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(endingMultiplierReason(typed, expected, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(familyReason(typed, expected))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(chainReason(typed, expected))) {
+        return {rank, *r};
+    }
+    return {rank + 1, "Ce nom désigne une autre molécule."_w1252};
+}
+
+// Between two names equally close by their reasons, the one fewer keystrokes away.
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+std::string acceptedFormSentence(std::string_view answer) {
+    return "Bonne réponse : "_w1252 + quoted(answer) + " est aussi un nom correct.";
+}
+
+std::string wrongAnswerReason(const std::optional<std::string>& answer, std::string_view expected,
+                              const std::vector<std::string>& otherForms) {
+    if (!answer) {
+        return "Ta réponse contient un caractère qui n'a pas sa place dans un nom."_w1252;
+    }
+    if (answer->empty()) {
+        return "Tu n'as rien écrit."_w1252;
+    }
+    auto best = reasonAgainst(*answer, expected);
+    std::size_t bestDistance = editDistance(*answer, expected);
+    for (const auto& form : otherForms) {
+        auto other = reasonAgainst(*answer, form);
+        const std::size_t distance = editDistance(*answer, form);
+        if (other.first < best.first || (other.first == best.first && distance < bestDistance)) {
+            best = std::move(other);
+            bestDistance = distance;
+        }
+    }
+    return best.second;
+}
+
+} // namespace velinor

@@ -1,0 +1,224 @@
+#include "core/answer_reason.h"
+
+#include "core/windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velinor {
+namespace {
+
+// A pupil's wrong answer, as met in lycée exercises, and what the drill should tell.
+// Texts are written in UTF-8 here and given to the drill in Windows-1252.
+struct PupilError {
+    const char* row;
+    const char* expected;
+    const char* typed;
+    const char* reason;
+    std::vector<const char*> otherForms = {};
+};
+
+void PrintTo(const PupilError& error, std::ostream* out) {
+    *out << error.row;
+}
+
+std::string w1252(const char* utf8) {
+    return utf8ToWindows1252(utf8).bytes;
+}
+
+class WrongAnswerReason : public testing::TestWithParam<PupilError> {};
+
+TEST_P(WrongAnswerReason, SaysWhatDiffers) {
+    const PupilError& error = GetParam();
+    std::vector<std::string> forms;
+    for (const char* form : error.otherForms) {
+        forms.push_back(w1252(form));
+    }
+    const std::string reason = wrongAnswerReason(w1252(error.typed), w1252(error.expected), forms);
+    EXPECT_EQ(windows1252ToUtf8(reason), error.reason);
+}
+
+const PupilError kPupilErrors[] = {
+    // Accents.
+    {"accent_missing_on_e", "éthanol", "ethanol", "Il manque un accent : on écrit « éthanol »."},
+    {"accent_missing_in_prefix", "2-méthylbutane", "2-methylbutane",
+     "Il manque un accent : on écrit « méthylbutane »."},
+    {"accent_grave_for_acute", "but-1-ène", "but-1-éne",
+     "Mauvais accent : « è » et non « é » dans « ène »."},
+    {"accent_missing_on_ene", "propène", "propene", "Il manque un accent : on écrit « propène »."},
+    {"trema_missing", "acide éthanoïque", "acide éthanoique",
+     "Il manque un accent : on écrit « éthanoïque »."},
+    {"accent_on_plain_letter", "propanal", "propanàl", "Accent en trop : on écrit « propanal »."},
+    {"accent_missing_on_benzene", "méthylbenzène", "méthylbenzene",
+     "Il manque un accent : on écrit « méthylbenzène »."},
+    {"accent_missing_on_ester", "éthanoate de méthyle", "éthanoate de methyle",
+     "Il manque un accent : on écrit « méthyle »."},
+    {"accent_missing_in_ketone", "pentan-3-one", "pentan-3-oné",
+     "Accent en trop : on écrit « one »."},
+    // Case.
+    {"capital_first_letter", "éthanol", "Éthanol", "Pas de majuscule ici : on écrit « éthanol »."},
+    {"lower_case_n_locant", "N-méthyléthanamide", "n-méthyléthanamide",
+     "« N » s'écrit en majuscule."},
+    {"lower_case_stereo_letter", "(Z)-but-2-ène", "(z)-but-2-ène", "« Z » s'écrit en majuscule."},
+    {"capital_in_the_middle", "acide propanoïque", "acide Propanoïque",
+     "Pas de majuscule ici : on écrit « propanoïque »."},
+    // Spaces, hyphens, commas, apostrophes.
+    {"hyphens_left_out", "propan-2-ol", "propan2ol", "Il manque un tiret : « propan-2 »."},
+    {"space_for_hyphen", "butan-2-one", "butan 2-one", "Il manque un tiret : « butan-2 »."},
+    {"hyphen_between_locants", "2,3-diméthylbutane", "2-3-diméthylbutane",
+     "Deux locants se séparent par une virgule : « 2,3 »."},
+    {"space_between_locants", "2,2-diméthylpropane", "2 2-diméthylpropane",
+     "Deux locants se séparent par une virgule : « 2,2 »."},
+    {"space_inside_name", "2-méthylpropane", "2-méthyl propane",
+     "Espace en trop : on écrit « méthylpropane »."},
+    {"hyphen_inside_name", "2-méthylpropane", "2-méthyl-propane",
+     "Tiret en trop : on écrit « méthylpropane »."},
+    {"acid_words_joined", "acide méthanoïque", "acideméthanoïque",
+     "Il manque une espace : « acide méthanoïque »."},
+    {"trailing_space", "propanone", "propanone ", "Espace en trop à la fin de la réponse."},
+    {"leading_space", "éthanal", " éthanal", "Espace en trop au début de la réponse."},
+    {"missing_hyphen_after_prefix", "3-éthyl-2-méthylpentane", "3-éthyl2-méthylpentane",
+     "Il manque un tiret : « éthyl-2 »."},
+    {"apostrophe_left_out", "chlorure d'éthanoyle", "chlorure d éthanoyle",
+     "Il manque l'apostrophe : « d'éthanoyle »."},
+    {"de_not_elided", "éthanoate d'éthyle", "éthanoate de éthyle",
+     "Devant une voyelle, « de » devient « d' » : « d'éthyle »."},
+    {"de_elided_before_consonant", "méthanoate de propyle", "méthanoate d'propyle",
+     "Devant une consonne, on écrit « de » en entier : « de propyle »."},
+    // (E)/(Z).
+    {"stereo_missing", "(Z)-but-2-ène", "but-2-ène",
+     "Il manque la configuration de la double liaison : « (Z)- »."},
+    {"stereo_inverted", "(E)-pent-2-ène", "(Z)-pent-2-ène",
+     "Configuration inversée : c'est (E), pas (Z)."},
+    {"stereo_inverted_with_substituent", "(Z)-3-méthylpent-2-ène", "(E)-3-méthylpent-2-ène",
+     "Configuration inversée : c'est (Z), pas (E)."},
+    {"stereo_given_where_none", "but-1-ène", "(E)-but-1-ène",
+     "Cette molécule n'a pas de configuration (E) ou (Z) à donner."},
+    {"stereo_with_locant", "(E)-hex-3-ène", "(3E)-hex-3-ène",
+     "La configuration s'écrit ici « (E)- »."},
+    {"stereo_missing_chloro", "(E)-2-chlorobut-2-ène", "2-chlorobut-2-ène",
+     "Il manque la configuration de la double liaison : « (E)- »."},
+    // Locants.
+    {"locant_missing_alcohol", "propan-2-ol", "propanol", "Il manque le locant : on attend 2."},
+    {"locant_wrong_alcohol", "butan-2-ol", "butan-3-ol", "Le locant attendu est 2, pas 3."},
+    {"locants_not_lowest", "2,3-diméthylbutane", "3,4-diméthylbutane",
+     "Les locants attendus sont 2,3, pas 3,4."},
+    {"locants_missing_everywhere", "2-méthylbutan-2-ol", "méthylbutanol",
+     "Il manque les locants : on attend 2 et 2."},
+    {"locant_of_double_bond", "pent-1-ène", "pent-2-ène", "Le locant attendu est 1, pas 2."},
+    {"locant_of_ketone", "pentan-2-one", "pentan-4-one", "Le locant attendu est 2, pas 4."},
+    {"locants_numbered_from_wrong_end", "4-méthylpentan-2-ol", "2-méthylpentan-4-ol",
+     "Les locants attendus sont 4 et 2, pas 2 et 4."},
+    {"n_locant_missing", "N-méthyléthanamide", "méthyléthanamide",
+     "Il manque le locant : on attend N."},
+    {"locant_on_propanone", "propanone", "propan-2-one", "Ce nom ne prend pas de locant."},
+    {"diol_locants", "éthane-1,2-diol", "éthanediol", "Il manque les locants : on attend 1,2."},
+    {"locant_of_chloro", "1-chloropropane", "3-chloropropane", "Le locant attendu est 1, pas 3."},
+    // Alphabetical order of the prefixes.
+    {"methyl_before_ethyl", "3-éthyl-2-méthylpentane", "2-méthyl-3-éthylpentane",
+     "Les préfixes se citent par ordre alphabétique : « éthyl » avant « méthyl »."},
+    {"order_ignores_di", "3-éthyl-2,2-diméthylpentane", "2,2-diméthyl-3-éthylpentane",
+     "Les préfixes se citent par ordre alphabétique : « éthyl » avant « méthyl »."},
+    {"methyl_before_chloro", "2-chloro-3-méthylbutane", "3-méthyl-2-chlorobutane",
+     "Les préfixes se citent par ordre alphabétique : « chloro » avant « méthyl »."},
+    {"benzene_substituents", "1-éthyl-4-méthylbenzène", "1-méthyl-4-éthylbenzène",
+     "Les préfixes se citent par ordre alphabétique : « éthyl » avant « méthyl »."},
+    {"n_substituents", "N-éthyl-N-méthyléthanamine", "N-méthyl-N-éthyléthanamine",
+     "Les préfixes se citent par ordre alphabétique : « éthyl » avant « méthyl »."},
+    // Multiplying prefixes.
+    {"di_missing", "2,3-diméthylbutane", "2,3-méthylbutane",
+     "Il manque le préfixe multiplicatif : on écrit « diméthyl »."},
+    {"tri_missing", "2,2,4-triméthylpentane", "2,2,4-méthylpentane",
+     "Il manque le préfixe multiplicatif : on écrit « triméthyl »."},
+    {"same_group_written_twice", "2,3-diméthylbutane", "2-méthyl-3-méthylbutane",
+     "Les groupes identiques se regroupent : on écrit « 2,3-diméthyl »."},
+    {"di_missing_on_n", "N,N-diméthylméthanamine", "N,N-méthylméthanamine",
+     "Il manque le préfixe multiplicatif : on écrit « diméthyl »."},
+    {"di_missing_in_ending", "éthane-1,2-diol", "éthane-1,2-ol",
+     "Il manque le préfixe multiplicatif : on écrit « diol »."},
+    {"di_missing_chloro", "1,2-dichloroéthane", "1,2-chloroéthane",
+     "Il manque le préfixe multiplicatif : on écrit « dichloro »."},
+    // Main chain length.
+    {"chain_one_too_short", "2-méthylpentane", "2-méthylbutane",
+     "La chaîne principale a 5 carbones (« pent- »), pas 4 (« but- »)."},
+    {"ethyl_branch_kept_in_chain", "3-méthylpentane", "2-éthylbutane",
+     "La chaîne principale a 5 carbones (« pent- »), pas 4 (« but- »)."},
+    {"chain_of_alcohol", "hexan-1-ol", "pentan-1-ol",
+     "La chaîne principale a 6 carbones (« hex- »), pas 5 (« pent- »)."},
+    {"chain_of_acid", "acide butanoïque", "acide propanoïque",
+     "La chaîne principale a 4 carbones (« but- »), pas 3 (« prop- »)."},
+    {"chain_of_one_carbon", "méthanal", "éthanal",
+     "La chaîne principale a 1 carbone (« méth- »), pas 2 (« éth- »)."},
+    // Family endings.
+    {"aldehyde_for_ketone", "propanone", "propanal",
+     "Mauvaise terminaison : c'est une cétone (« -one »), pas un aldéhyde (« -al »)."},
+    {"alcohol_for_aldehyde", "éthanal", "éthanol",
+     "Mauvaise terminaison : c'est un aldéhyde (« -al »), pas un alcool (« -ol »)."},
+    {"amine_for_amide", "éthanamide", "éthanamine",
+     "Mauvaise terminaison : c'est un amide (« -amide »), pas une amine (« -amine »)."},
+    {"amide_for_amine", "propan-1-amine", "propanamide",
+     "Mauvaise terminaison : c'est une amine (« -amine »), pas un amide (« -amide »)."},
+    {"acid_word_missing", "acide éthanoïque", "éthanoïque",
+     "Il manque le mot « acide » devant le nom."},
+    {"ester_named_as_acid", "éthanoate de méthyle", "acide éthanoïque",
+     "Mauvaise terminaison : c'est un ester (« …-oate de …-yle »), pas un acide carboxylique "
+     "(« acide …-oïque »)."},
+    {"alkene_for_alkane", "propane", "propène",
+     "Mauvaise terminaison : c'est un alcane (« -ane »), pas un alcène (« -ène »)."},
+    {"ketone_for_alcohol", "butan-2-ol", "butan-2-one",
+     "Mauvaise terminaison : c'est un alcool (« -ol »), pas une cétone (« -one »)."},
+    {"unknown_ending", "butanal", "butanale",
+     "Mauvaise terminaison : c'est un aldéhyde (« -al »)."},
+    // Esters.
+    {"ester_parts_swapped", "éthanoate de méthyle", "méthanoate d'éthyle",
+     "Les deux parties de l'ester sont inversées : l'acide donne « éthanoate », l'alcool "
+     "« méthyle »."},
+    {"ester_parts_swapped_branched", "éthanoate de 3-méthylbutyle", "3-méthylbutanoate d'éthyle",
+     "Les deux parties de l'ester sont inversées : l'acide donne « éthanoate », l'alcool "
+     "« 3-méthylbutyle »."},
+    {"ester_parts_swapped_propyl", "propanoate de méthyle", "méthanoate de propyle",
+     "Les deux parties de l'ester sont inversées : l'acide donne « propanoate », l'alcool "
+     "« méthyle »."},
+    // Another molecule.
+    {"other_molecule", "2-méthylpropane", "butane", "Ce nom désigne une autre molécule."},
+    {"other_substituent", "2-chloropropane", "2-bromopropane",
+     "Ce nom désigne une autre molécule."},
+    {"nothing_typed", "éthanol", "", "Tu n'as rien écrit."},
+    // Accepted forms: the answer is held to the closest correct name.
+    {"closest_form_speaks",
+     "éthanoate de 1-méthyléthyle",
+     "ethanoate de propan-2-yle",
+     "Il manque un accent : on écrit « éthanoate ».",
+     {"éthanoate de propan-2-yle"}},
+    {"closest_form_stereo",
+     "(E)-pent-2-ène",
+     "(2Z)-pent-2-ène",
+     "Configuration inversée : c'est (E), pas (Z).",
+     {"(2E)-pent-2-ène"}},
+    {"closest_form_locant",
+     "propanone",
+     "propan-1-one",
+     "Le locant attendu est 2, pas 1.",
+     {"propan-2-one"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(PupilErrors, WrongAnswerReason, testing::ValuesIn(kPupilErrors),
+                         [](const testing::TestParamInfo<PupilError>& info) {
+                             return std::string(info.param.row);
+                         });
+
+TEST(WrongAnswerReason, AnswerWithACharacterOutsideWindows1252) {
+    EXPECT_EQ(windows1252ToUtf8(wrongAnswerReason(std::nullopt, w1252("éthanol"))),
+              "Ta réponse contient un caractère qui n'a pas sa place dans un nom.");
+}
+
+TEST(AcceptedFormSentence, QuotesTheFormTyped) {
+    EXPECT_EQ(windows1252ToUtf8(acceptedFormSentence(w1252("propan-2-one"))),
+              "Bonne réponse : « propan-2-one » est aussi un nom correct.");
+}
+
+} // namespace
+} // namespace velinor
