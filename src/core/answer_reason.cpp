@@ -268,6 +268,127 @@ Reason elisionReason(std::string_view answer, std::string_view expected) {
     return std::nullopt;
 }
 
+// One "e" too many or too few, the commonest slip: "éthyl" for "éthyle", "propan-1,2,3-triol"
+// for "propane-1,2,3-triol", "propan-2-ole".
+Reason letterEReason(std::string_view answer, std::string_view expected) {
+    const std::string typed = withoutElision(folded(answer));
+    const std::string wanted = withoutElision(folded(expected));
+    const bool missing = typed.size() + 1 == wanted.size();
+    const bool extra = wanted.size() + 1 == typed.size();
+    if (!missing && !extra) {
+        return std::nullopt;
+    }
+    const std::string& longer = missing ? wanted : typed;
+    const std::string& shorter = missing ? typed : wanted;
+    std::size_t at = 0;
+    while (at < shorter.size() && shorter[at] == longer[at]) {
+        ++at;
+    }
+    if (longer[at] != 'e' || longer.compare(at + 1, std::string::npos, shorter, at) != 0) {
+        return std::nullopt;
+    }
+    // The same place in the expected text, separators included.
+    const std::string expectedFolded = folded(expected);
+    std::size_t letters = 0;
+    std::size_t place = 0;
+    while (place < expectedFolded.size() && letters < at) {
+        letters += isSeparator(expectedFolded[place]) ? 0 : 1;
+        ++place;
+    }
+    while (place < expectedFolded.size() && isSeparator(expectedFolded[place])) {
+        ++place;
+    }
+    if (missing) {
+        return "Il manque un « e » : on écrit "_w1252 + quoted(wordAt(expected, place)) + ".";
+    }
+    return "Le « e » est en trop : on écrit "_w1252 +
+           quoted(wordAt(expected, place > 0 ? place - 1 : 0)) + ".";
+}
+
+// Other correct names of the same molecule, each written as the form the bank's names
+// use: a pupil who typed one of them is told so rather than sent to another molecule.
+constexpr std::array<std::pair<const char*, const char*>, 33> kSameMolecule{{
+    {"propan-2-one", "propanone"},
+    {"butan-2-one", "butanone"},
+    {"prop-1-ene", "propene"},
+    {"propan-2-yle", "1-methylethyle"},
+    {"isopropyle", "1-methylethyle"},
+    {"2-methylpropan-2-yle", "1,1-dimethylethyle"},
+    {"tert-butyle", "1,1-dimethylethyle"},
+    {"butan-2-yle", "1-methylpropyle"},
+    {"sec-butyle", "1-methylpropyle"},
+    {"isobutyle", "2-methylpropyle"},
+    {"acetone", "propanone"},
+    {"acide acetique", "acide ethanoique"},
+    {"acide formique", "acide methanoique"},
+    {"formaldehyde", "methanal"},
+    {"acetaldehyde", "ethanal"},
+    {"toluene", "methylbenzene"},
+    {"acetate de ", "ethanoate de "},
+    {"formiate de ", "methanoate de "},
+    {"anhydride acetique", "anhydride ethanoique"},
+    {"chlorure de acetyle", "chlorure de ethanoyle"},
+    {"acetamide", "ethanamide"},
+    {"ethylene", "ethene"},
+    {"glycerol", "propane-1,2,3-triol"},
+    {"trimethylamine", "n,n-dimethylmethanamine"},
+    {"triethylamine", "n,n-diethylethanamine"},
+    {"dimethylamine", "n-methylmethanamine"},
+    {"diethylamine", "n-ethylethanamine"},
+    {"ethylmethylamine", "n-methylethanamine"},
+    {"methylamine", "methanamine"},
+    {"ethylamine", "ethanamine"},
+    {"propylamine", "propan-1-amine"},
+    {"butylamine", "butan-1-amine"},
+    {"hexylamine", "hexan-1-amine"},
+}};
+
+std::string sameMoleculeForm(std::string_view typed) {
+    std::string s;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed.substr(i, 3) == " d'") {
+            s += " de ";
+            i += 2;
+        } else {
+            s += typed[i];
+        }
+    }
+    // "(2E)-" and "(E)-" name the same configuration when 2 is the double bond's locant.
+    if (s.starts_with('(')) {
+        const auto close = s.find(')');
+        if (close != std::string::npos) {
+            const std::string inside = s.substr(1, close - 1);
+            std::string letters;
+            std::string digits;
+            for (char c : inside) {
+                (isDigit(c) ? digits : letters) += c;
+            }
+            if (!digits.empty() && s.find("-" + digits + "-ene", close) != std::string::npos) {
+                s = "(" + letters + s.substr(close);
+            }
+        }
+    }
+    for (const auto& [other, usual] : kSameMolecule) {
+        const std::string_view from = other;
+        const auto at = s.find(from);
+        const bool wordStart = at != std::string::npos && (at == 0 || !isLetter(s[at - 1]));
+        const bool wordEnd =
+            at != std::string::npos &&
+            (at + from.size() == s.size() || !isLetter(s[at + from.size()]) || from.back() == ' ');
+        if (wordStart && wordEnd) {
+            s.replace(at, from.size(), usual);
+        }
+    }
+    return s;
+}
+
+Reason sameMoleculeReason(std::string_view answer, std::string_view expected) {
+    if (sameMoleculeForm(folded(answer)) != sameMoleculeForm(folded(expected))) {
+        return std::nullopt;
+    }
+    return "C'est aussi un nom correct, mais ici on attend "_w1252 + quoted(expected) + ".";
+}
+
 struct Root {
     const char* text;
     int carbons; // 0 for the benzene ring
@@ -655,7 +776,10 @@ Reason locantReason(const ReadName& typed, std::string_view answer, const ReadNa
     const auto wanted = locantGroups(expected, name);
     const auto given = locantGroups(typed, answer);
     if (wanted == given) {
-        return std::nullopt;
+        return withoutSeparators(typed.text) == withoutSeparators(expected.text)
+                   ? std::nullopt
+                   : Reason("Les locants sont bons mais mal placés : on écrit "_w1252 +
+                            quoted(name) + ".");
     }
     if (wanted.empty()) {
         return "Ce nom ne prend pas de locant."_w1252;
@@ -685,6 +809,14 @@ std::string upper(std::string letters) {
 }
 
 Reason stereoReason(const ReadName& typed, const ReadName& expected, std::string_view name) {
+    const std::string_view bare = typed.text;
+    if (!expected.stereo.empty() && typed.stereo.empty() && bare.size() > 2 &&
+        (bare[0] == 'e' || bare[0] == 'z') && isSeparator(bare[1]) &&
+        withoutSeparators(bare.substr(2)) ==
+            withoutSeparators(std::string_view(expected.text).substr(expected.body))) {
+        return "La configuration s'écrit entre parenthèses : "_w1252 +
+               quoted(name.substr(0, expected.body)) + ".";
+    }
     if (typed.stereo == expected.stereo ||
         withoutSeparators(std::string_view(typed.text).substr(typed.body)) !=
             withoutSeparators(std::string_view(expected.text).substr(expected.body))) {
@@ -890,6 +1022,12 @@ std::pair<int, std::string> reasonAgainst(std::string_view answer, std::string_v
         return {rank, *r};
     }
     if (auto r = attempt(elisionReason(answer, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(letterEReason(answer, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(sameMoleculeReason(answer, name))) {
         return {rank, *r};
     }
     const ReadName typed = readName(answer);

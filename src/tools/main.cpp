@@ -19,6 +19,7 @@ const std::array kCommands = {
     &velinor::tool::kCheckCommand,     &velinor::tool::kSheetCommand,
     &velinor::tool::kStructureCommand, &velinor::tool::kDrawCommand,
     &velinor::tool::kNameCommand,      &velinor::tool::kAddCommand,
+    &velinor::tool::kVariantsCommand,
 };
 
 bool isSynopsis(std::string_view line) {

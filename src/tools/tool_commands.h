@@ -36,5 +36,6 @@ extern const ToolCommand kStructureCommand;
 extern const ToolCommand kDrawCommand;
 extern const ToolCommand kNameCommand;
 extern const ToolCommand kAddCommand;
+extern const ToolCommand kVariantsCommand;
 
 } // namespace velinor::tool

@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "core/accepted_forms.h"
 #include "core/series_clock.h"
 #include "ui/Score.h"
 #include "ui/Unit2.h"
@@ -273,6 +274,19 @@ void TMainForm::createControls() {
     Edit1->setPalette(white);
     Edit1->installEventFilter(this);
 
+    // Below the picture and left of the decorative one, above the shortcut panel: the
+    // only free band wide enough for a sentence; two lines at the status bar's size.
+    Label4 = new QLabel(m_content);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setTextFormat(Qt::PlainText);
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label4->setFont(velinor::arialFont(13));
+    Label4->setGeometry(21, 366, 408, 36);
+    QPalette verdictColours = Label4->palette();
+    verdictColours.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label4->setPalette(verdictColours);
+
     createMenu();
 
     Timer1 = new QTimer(this);
@@ -345,6 +359,12 @@ void TMainForm::FormCreate() {
         m_cycle.setBank(&*m_data.bank);
         m_data.bestTimes = velinor::loadBestTimes(m_data.folder);
     });
+    // The other correct names are a help, not a need: a file that cannot be read is
+    // reported and the drill runs with the bank's names alone.
+    if (m_data.bank) {
+        velinor::reportingErrors(
+            this, [this] { m_cycle.setAcceptedForms(velinor::loadAcceptedForms(m_data.folder)); });
+    }
     // The gauge shows no value text at all.
     Timer1->stop();
     // The counters of the drill start at 0, and Image1's canvas is in Arial already.
@@ -487,6 +507,10 @@ void TMainForm::showCredits() {
 void TMainForm::seriesEnded(int seriesTime) {
     m_scores.show();
     m_scores.estmeill(seriesTime, currentFamily());
+}
+
+void TMainForm::showVerdict(const std::string& text) {
+    Label4->setText(velinor::fromWindows1252(text));
 }
 
 void TMainForm::browseFinished() {

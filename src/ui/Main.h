@@ -68,6 +68,7 @@ public:
     void showCredits() override;
     void seriesEnded(int seriesTime) override;
     void browseFinished() override;
+    void showVerdict(const std::string& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +106,8 @@ private:
     DraggablePanel* racc = nullptr;
     QWidget* Panel1 = nullptr;
     QLineEdit* Edit1 = nullptr;
+    // The sentence on the last correction, under the picture.
+    QLabel* Label4 = nullptr;
     std::array<QLabel*, 4> m_panels{};
     QTimer* Timer1 = nullptr;
 };

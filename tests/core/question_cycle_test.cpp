@@ -1,5 +1,7 @@
 #include "core/question_cycle.h"
 
+#include "core/accepted_forms.h"
+#include "core/answer_reason.h"
 #include "core/drill_display.h"
 #include "core/formula_renderer.h"
 #include "core/question_bank.h"
@@ -541,6 +543,89 @@ TEST(TimeSeededRandomPosition, StaysWithinTheCountItIsGiven) {
         }
         EXPECT_EQ(std::count(seen.begin(), seen.end(), true), count) << "count " << count;
     }
+}
+
+// The sentence under the picture, beside everything the cycle showed before.
+class VerdictDisplay : public RecordingDisplay {
+public:
+    void showVerdict(const std::string& text) override { m_verdicts.push_back(text); }
+
+    std::vector<std::string> takeVerdicts() {
+        std::vector<std::string> verdicts;
+        verdicts.swap(m_verdicts);
+        return verdicts;
+    }
+
+private:
+    std::vector<std::string> m_verdicts;
+};
+
+class AcceptedFormsInTheCycle : public ::testing::Test {
+protected:
+    AcceptedFormsInTheCycle() {
+        m_bank = makeQuestionBank({"Tout/tf"}, {"t", "propanone!C", "butanone!D"});
+        m_cycle.setBank(&m_bank);
+    }
+
+    RecordingSurface m_picture;
+    FormulaRenderer m_renderer{m_picture};
+    VerdictDisplay m_display;
+    QuestionCycle m_cycle{m_renderer, m_picture, m_display, [](int) { return 0; }};
+    QuestionBank m_bank;
+};
+
+TEST_F(AcceptedFormsInTheCycle, OtherFormCountsAsRightWhileTheBankNameIsShown) {
+    m_cycle.setAcceptedForms(AcceptedForms({"propanone!propan-2-one"}));
+    m_cycle.chooseFamily(0);
+    m_display.take();
+    EXPECT_EQ(m_display.takeVerdicts(), std::vector<std::string>{""});
+    m_cycle.pressEnter("propan-2-one");
+    EXPECT_EQ(m_display.take(), (Events{"prompt propanone", score(1, 1)}));
+    EXPECT_EQ(m_display.takeVerdicts(),
+              std::vector<std::string>{acceptedFormSentence("propan-2-one")});
+    EXPECT_EQ(m_cycle.rightCount(), 1);
+    EXPECT_EQ(m_cycle.pool().size(), 1u);
+    m_cycle.pressEnter("propan-2-one");
+    EXPECT_EQ(m_cycle.currentQuestion().name, "butanone");
+    EXPECT_EQ(m_display.takeVerdicts(), std::vector<std::string>{""});
+}
+
+TEST_F(AcceptedFormsInTheCycle, WithoutTheFileTheOtherFormIsWrongAndToldWhy) {
+    m_cycle.chooseFamily(0);
+    m_display.take();
+    m_display.takeVerdicts();
+    m_cycle.pressEnter("propan-2-one");
+    EXPECT_EQ(m_display.take(), (Events{"prompt propanone", score(0, 1)}));
+    EXPECT_EQ(m_display.takeVerdicts(),
+              std::vector<std::string>{wrongAnswerReason("propan-2-one", "propanone")});
+    EXPECT_EQ(m_cycle.rightCount(), 0);
+    EXPECT_EQ(m_cycle.pool().size(), 2u);
+}
+
+TEST_F(AcceptedFormsInTheCycle, WrongAnswerIsHeldToTheFormsToo) {
+    m_cycle.setAcceptedForms(AcceptedForms({"propanone!propan-2-one"}));
+    m_cycle.chooseFamily(0);
+    m_display.takeVerdicts();
+    m_cycle.pressEnter("propan-1-one");
+    EXPECT_EQ(m_display.takeVerdicts(),
+              std::vector<std::string>{"Le locant attendu est 2, pas 1."});
+}
+
+TEST_F(AcceptedFormsInTheCycle, TheBankNameItselfGetsNoSentence) {
+    m_cycle.setAcceptedForms(AcceptedForms({"propanone!propan-2-one"}));
+    m_cycle.chooseFamily(0);
+    m_display.takeVerdicts();
+    m_cycle.pressEnter("propanone");
+    EXPECT_EQ(m_display.takeVerdicts(), std::vector<std::string>{});
+    EXPECT_EQ(m_cycle.rightCount(), 1);
+}
+
+TEST_F(AcceptedFormsInTheCycle, BrowseStepClearsTheSentence) {
+    m_cycle.chooseFamily(0);
+    m_cycle.pressEnter("propanal");
+    m_display.takeVerdicts();
+    m_cycle.browseStep();
+    EXPECT_EQ(m_display.takeVerdicts(), std::vector<std::string>{""});
 }
 
 } // namespace

@@ -1,0 +1,292 @@
+#include "chem/name_forms.h"
+
+#include "chem/french_name.h"
+
+#include <GraphMol/Bond.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <regex>
+#include <string_view>
+
+namespace velinor::chem {
+
+namespace {
+
+using Forms = std::vector<std::string>;
+
+bool endsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+std::string replaceEnd(std::string_view s, std::string_view end, std::string_view by) {
+    return std::string(s.substr(0, s.size() - end.size())) + std::string(by);
+}
+
+// A C=O on a chain of three or four carbons can only be on carbon 2: its locant may be
+// written or left out.
+Forms ketoneLocant(const std::string& name) {
+    for (const auto& [bare, numbered] :
+         {std::pair{"propanone", "propan-2-one"}, std::pair{"butanone", "butan-2-one"}}) {
+        if (name == bare) {
+            return {numbered};
+        }
+        if (name == numbered) {
+            return {bare};
+        }
+    }
+    return {};
+}
+
+// A C=C in a chain of three carbons can only be between carbons 1 and 2.
+Forms propeneLocant(const std::string& name) {
+    if (name.find("ène") != name.rfind("ène")) {
+        return {};
+    }
+    if (endsWith(name, "propène")) {
+        return {replaceEnd(name, "propène", "prop-1-ène")};
+    }
+    if (endsWith(name, "prop-1-ène")) {
+        return {replaceEnd(name, "prop-1-ène", "propène")};
+    }
+    return {};
+}
+
+int stereoDoubleBonds(const RDKit::ROMol& mol) {
+    int count = 0;
+    for (const auto* bond : mol.bonds()) {
+        if (bond->getBondType() == RDKit::Bond::DOUBLE &&
+            bond->getStereo() > RDKit::Bond::STEREOANY) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// With a single stereogenic C=C, its descriptor may carry the double bond's locant, as
+// the 2013 recommendations write it: "(2E)-pent-2-ène".
+Forms stereoLocant(const std::string& name, const RDKit::ROMol& mol) {
+    static const std::regex kNamed(R"(^\(([EZ])\)-(.*-([0-9]+)-ène)$)");
+    std::smatch match;
+    if (stereoDoubleBonds(mol) != 1 || name.find("ène") != name.rfind("ène") ||
+        !std::regex_match(name, match, kNamed)) {
+        return {};
+    }
+    return {"(" + match[3].str() + match[1].str() + ")-" + match[2].str()};
+}
+
+struct AlkylForms {
+    const char* substituted; // the form our names use
+    std::array<const char*, 2> others;
+};
+
+// The same alkyl group named on its longest chain from the free valence (1993), on its
+// parent alkane with the locant of the free valence (2013), or by the prefixes both keep
+// for the unsubstituted group.
+constexpr std::array<AlkylForms, 4> kAlkyls{{
+    {"1-méthyléthyle", {"propan-2-yle", "isopropyle"}},
+    {"1,1-diméthyléthyle", {"2-méthylpropan-2-yle", "tert-butyle"}},
+    {"1-méthylpropyle", {"butan-2-yle", "sec-butyle"}},
+    {"2-méthylpropyle", {"isobutyle", nullptr}},
+}};
+
+bool startsWithVowel(std::string_view s) {
+    for (std::string_view vowel : {"a", "e", "i", "o", "u", "y", "é", "è", "h"}) {
+        if (s.starts_with(vowel)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "de" before a consonant, "d'" before a vowel.
+std::string ofGroup(std::string_view group) {
+    return (startsWithVowel(group) ? "d'" : "de ") + std::string(group);
+}
+
+struct EsterParts {
+    std::string acid;  // "éthanoate"
+    std::string alkyl; // "1-méthyléthyle"
+};
+
+std::optional<EsterParts> esterParts(const std::string& name) {
+    static const std::regex kEster(R"(^(\S+oate) (?:de |d')(\S+yle)$)");
+    std::smatch match;
+    if (!std::regex_match(name, match, kEster)) {
+        return std::nullopt;
+    }
+    return EsterParts{match[1].str(), match[2].str()};
+}
+
+Forms esterAlkyl(const std::string& name) {
+    const auto parts = esterParts(name);
+    if (!parts) {
+        return {};
+    }
+    for (const auto& alkyl : kAlkyls) {
+        if (parts->alkyl == alkyl.substituted) {
+            Forms forms;
+            for (const char* other : alkyl.others) {
+                if (other != nullptr) {
+                    forms.push_back(parts->acid + " " + ofGroup(other));
+                }
+            }
+            return forms;
+        }
+    }
+    return {};
+}
+
+// Unbranched alkyl groups, by the parent that bears the amine on carbon 1.
+struct ChainAlkyl {
+    const char* parent; // "propan-1-amine" without "amine"
+    const char* alkyl;
+};
+
+constexpr std::array<ChainAlkyl, 6> kAmineParents{{
+    {"méthan", "méthyl"},
+    {"éthan", "éthyl"},
+    {"propan-1-", "propyl"},
+    {"butan-1-", "butyl"},
+    {"pentan-1-", "pentyl"},
+    {"hexan-1-", "hexyl"},
+}};
+
+constexpr std::array<const char*, 6> kStraightAlkyls{
+    {"méthyl", "éthyl", "propyl", "butyl", "pentyl", "hexyl"}};
+
+bool isStraightAlkyl(std::string_view s) {
+    return std::find(kStraightAlkyls.begin(), kStraightAlkyls.end(), s) != kStraightAlkyls.end();
+}
+
+// Sorting key: the alphabetical order ignores accents.
+std::string withoutAccent(std::string s) {
+    for (const auto& [accented, plain] : {std::pair{"é", "e"}, std::pair{"è", "e"}}) {
+        for (auto at = s.find(accented); at != std::string::npos; at = s.find(accented)) {
+            s.replace(at, std::string_view(accented).size(), plain);
+        }
+    }
+    return s;
+}
+
+// An amine whose nitrogen carries only unbranched chains, each bound by its carbon 1,
+// named by its alkyl groups and "amine" (1993): "N-méthyléthanamine", "éthylméthylamine".
+Forms alkylAmine(const std::string& name) {
+    static const std::regex kAmine(
+        R"(^(?:N-([a-zé]+yl)(?:-N-([a-zé]+yl))?|N,N-di([a-zé]+yl))?([a-zé]+(?:-1-)?)amine$)");
+    std::smatch match;
+    if (!std::regex_match(name, match, kAmine)) {
+        return {};
+    }
+    const auto parent =
+        std::find_if(kAmineParents.begin(), kAmineParents.end(),
+                     [&](const ChainAlkyl& chain) { return match[4].str() == chain.parent; });
+    if (parent == kAmineParents.end()) {
+        return {};
+    }
+    std::vector<std::string> groups{parent->alkyl};
+    for (int i : {1, 2}) {
+        if (match[i].matched) {
+            groups.push_back(match[i].str());
+        }
+    }
+    if (match[3].matched) {
+        groups.insert(groups.end(), 2, match[3].str());
+    }
+    std::map<std::string, int> counts;
+    for (const auto& group : groups) {
+        if (!isStraightAlkyl(group)) {
+            return {};
+        }
+        ++counts[group];
+    }
+    std::vector<std::string> order;
+    for (const auto& [group, count] : counts) {
+        order.push_back(group);
+    }
+    std::sort(order.begin(), order.end(), [](const std::string& a, const std::string& b) {
+        return withoutAccent(a) < withoutAccent(b);
+    });
+    std::string alkylName;
+    for (const auto& group : order) {
+        alkylName += (counts[group] == 3 ? "tri" : counts[group] == 2 ? "di" : "") + group;
+    }
+    return {alkylName + "amine"};
+}
+
+// Names the recommendations keep beside the systematic ones.
+constexpr std::array<std::pair<const char*, const char*>, 13> kUsualNames{{
+    {"propanone", "acétone"},
+    {"acide méthanoïque", "acide formique"},
+    {"acide éthanoïque", "acide acétique"},
+    {"acide propanoïque", "acide propionique"},
+    {"acide butanoïque", "acide butyrique"},
+    {"méthanal", "formaldéhyde"},
+    {"éthanal", "acétaldéhyde"},
+    {"méthylbenzène", "toluène"},
+    {"anhydride éthanoïque", "anhydride acétique"},
+    {"chlorure d'éthanoyle", "chlorure d'acétyle"},
+    {"éthanamide", "acétamide"},
+    {"éthène", "éthylène"},
+    {"propane-1,2,3-triol", "glycérol"},
+}};
+
+// The usual name of the acid part of an ester: "acétate de méthyle".
+constexpr std::array<std::pair<const char*, const char*>, 2> kUsualEsterParts{{
+    {"méthanoate", "formiate"},
+    {"éthanoate", "acétate"},
+}};
+
+Forms usualNames(const std::string& name, const Forms& systematic) {
+    Forms forms;
+    for (const auto& [generated, usual] : kUsualNames) {
+        if (name == generated) {
+            forms.emplace_back(usual);
+        }
+    }
+    Forms esters{name};
+    esters.insert(esters.end(), systematic.begin(), systematic.end());
+    for (const auto& ester : esters) {
+        const auto parts = esterParts(ester);
+        if (!parts) {
+            continue;
+        }
+        for (const auto& [acid, usual] : kUsualEsterParts) {
+            if (ester.starts_with(std::string(acid) + " ")) {
+                forms.push_back(usual + ester.substr(std::string_view(acid).size()));
+            }
+        }
+    }
+    return forms;
+}
+
+} // namespace
+
+std::optional<AcceptedNames> acceptedNames(const RDKit::ROMol& mol, NameForms kinds) {
+    const auto generated = frenchName(mol);
+    const auto* name = std::get_if<std::string>(&generated);
+    if (name == nullptr) {
+        return std::nullopt;
+    }
+    AcceptedNames accepted{*name, {}};
+    const auto add = [&](const Forms& forms) {
+        for (const auto& form : forms) {
+            if (form != *name && std::find(accepted.forms.begin(), accepted.forms.end(), form) ==
+                                     accepted.forms.end()) {
+                accepted.forms.push_back(form);
+            }
+        }
+    };
+    add(ketoneLocant(*name));
+    add(propeneLocant(*name));
+    add(stereoLocant(*name, mol));
+    add(esterAlkyl(*name));
+    add(alkylAmine(*name));
+    if (kinds == NameForms::WithUsualNames) {
+        add(usualNames(*name, accepted.forms));
+    }
+    return accepted;
+}
+
+} // namespace velinor::chem

@@ -1,0 +1,120 @@
+#include "tools/tool_commands.h"
+
+#include "chem/code_structure.h"
+#include "chem/name_forms.h"
+#include "core/accepted_forms.h"
+#include "core/formula_lines.h"
+#include "core/question_bank.h"
+#include "core/text_lines.h"
+#include "core/velinor_error.h"
+#include "tools/output_file.h"
+
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <utility>
+
+namespace velinor::tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct VariantsOptions {
+    fs::path folder = ".";
+    bool dryRun = false;
+    chem::NameForms kinds = chem::NameForms::Systematic;
+};
+
+std::optional<VariantsOptions> readOptions(const Arguments& args) {
+    VariantsOptions options;
+    bool folderGiven = false;
+    for (const auto& arg : args) {
+        if (arg == "--dry-run") {
+            options.dryRun = true;
+        } else if (arg == "--usual") {
+            options.kinds = chem::NameForms::WithUsualNames;
+        } else if (!arg.starts_with('-') && !folderGiven) {
+            options.folder = arg;
+            folderGiven = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// The lines already in the file, kept as they are: a teacher's own come first and stay.
+std::vector<std::string> presentLines(const fs::path& folder) {
+    return fs::exists(fs::symlink_status(folder / kAcceptedFormsFileName))
+               ? readLines(folder / kAcceptedFormsFileName, kAcceptedFormsFileName)
+               : std::vector<std::string>{};
+}
+
+int runVariants(const Arguments& args) {
+    const auto options = readOptions(args);
+    if (!options) {
+        return kUsageError;
+    }
+    std::vector<std::string> formulaLines;
+    std::vector<std::string> lines;
+    try {
+        formulaLines = readLines(options->folder / kFormulaFileName, kFormulaFileName);
+        lines = presentLines(options->folder);
+    } catch (const VelinorError& error) {
+        std::cout << windows1252ToUtf8(error.what()) << '\n';
+        return 1;
+    }
+    std::set<std::pair<std::string, std::string>> present;
+    AcceptedFormLine pair;
+    for (const auto& line : lines) {
+        if (splitAcceptedFormLine(line, pair)) {
+            present.emplace(pair.name, pair.form);
+        }
+    }
+    std::vector<std::string> added;
+    for (std::size_t i = 1; i < formulaLines.size(); ++i) {
+        const auto structure =
+            chem::readCodeStructure(std::string(splitFormulaLine(formulaLines[i]).code));
+        if (!structure.mol) {
+            continue;
+        }
+        const auto names = chem::acceptedNames(*structure.mol, options->kinds);
+        if (!names) {
+            continue;
+        }
+        const std::string name = utf8ToWindows1252(names->name).bytes;
+        for (const auto& form : names->forms) {
+            const std::string bytes = utf8ToWindows1252(form).bytes;
+            if (present.emplace(name, bytes).second) {
+                added.push_back(name + "!" + bytes);
+            }
+        }
+    }
+    if (options->dryRun) {
+        for (const auto& line : added) {
+            std::cout << windows1252ToUtf8(line) << '\n';
+        }
+        return 0;
+    }
+    lines.insert(lines.end(), added.begin(), added.end());
+    const fs::path target = options->folder / kAcceptedFormsFileName;
+    if (!writeOutputFile(target, joinLinesCrLf(lines))) {
+        return 1;
+    }
+    std::cout << added.size() << (added.size() > 1 ? " lignes ajoutées à " : " ligne ajoutée à ")
+              << target.string() << '\n';
+    return 0;
+}
+
+} // namespace
+
+const ToolCommand kVariantsCommand{
+    "variants", runVariants,
+    "velinor-tool variants [DIR] [--usual] [--dry-run]\n"
+    "  Adds to DIR/variantes.txt the other correct names of every molecule of the bank,\n"
+    "  computed from its structure; --usual adds the usual names too, --dry-run prints\n"
+    "  the lines instead of writing them. The lines already there are kept.\n",
+    false};
+
+} // namespace velinor::tool

@@ -1,0 +1,143 @@
+#include "main_window_fixture.h"
+#include "modal_closer.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+// Ketones and an ester whose bank names are the older forms, as in the shipped bank.
+const std::string kKetoneFamilies = "c\xE9tones/B\r\nesters/E\r\n";
+const std::string kKetoneFormulas = "nom!code\r\n"
+                                    "propanone!CH3_B_CH3\r\n"
+                                    "butanone!CH3_B_CH2_CH3\r\n"
+                                    "\xE9thanoate de 1-m\xE9thyl\xE9thyle!CH3_E_/CH3/CH_CH3\r\n";
+const std::string kKetoneForms =
+    "propanone!propan-2-one\r\n"
+    "butanone!butan-2-one\r\n"
+    "\xE9thanoate de 1-m\xE9thyl\xE9thyle!\xE9thanoate de propan-2-yle\r\n"
+    "\xE9thanoate de 1-m\xE9thyl\xE9thyle!\xE9thanoate d'isopropyle\r\n";
+
+class AcceptedFormsPlay : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        m_folder.write("famille.txt", kKetoneFamilies);
+        m_folder.write("formule.txt", kKetoneFormulas);
+    }
+
+    // Types `text` in the answer box and presses Enter.
+    void type(const char* text) {
+        auto* answer = control<QLineEdit>("Edit1");
+        answer->setText(QString::fromUtf8(text));
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+
+    QString label(const char* name) const { return control<QLabel>(name)->text(); }
+};
+
+TEST_F(AcceptedFormsPlay, EveryListedFormIsRightInARealSeries) {
+    m_folder.write("variantes.txt", kKetoneForms);
+    start();
+    m_form->show();
+    ModalCloser closer([](QWidget* modal) {
+        if (auto* box = qobject_cast<QInputDialog*>(modal)) {
+            box->setTextValue(QStringLiteral("Zoé"));
+            box->accept();
+        } else {
+            modal->close();
+        }
+    });
+    control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
+    emit control<QComboBox>("famille")->activated(0);
+    EXPECT_EQ(label("Label4"), "");
+
+    type("propan-2-one");
+    EXPECT_EQ(label("Label1"), "propanone");
+    EXPECT_EQ(label("Label4"), "Bonne réponse : « propan-2-one » est aussi un nom correct.");
+    EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 1");
+    type("");
+    EXPECT_EQ(label("Label4"), "");
+    EXPECT_EQ(m_form->panelText(2), "Encore 1 formules");
+
+    type("butan-2-ol");
+    EXPECT_EQ(label("Label1"), "butanone");
+    EXPECT_EQ(label("Label4"),
+              "Mauvaise terminaison : c'est une cétone (« -one »), pas un alcool (« -ol »).");
+    EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 2");
+    type("");
+    EXPECT_EQ(label("Label4"), "");
+    EXPECT_EQ(m_form->panelText(2), "Encore 1 formules");
+    type("butan-2-one");
+    EXPECT_EQ(m_form->panelText(3), "2 bonnes réponses sur 3");
+    type("");
+    EXPECT_EQ(m_form->panelText(2), "Encore 0 formules");
+    EXPECT_TRUE(m_res->isVisible());
+
+    emit control<QComboBox>("famille")->activated(1);
+    type("éthanoate d'isopropyle");
+    EXPECT_EQ(label("Label1"), "éthanoate de 1-méthyléthyle");
+    EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 1");
+    type("");
+    EXPECT_EQ(m_form->panelText(2), "Encore 0 formules");
+    emit control<QComboBox>("famille")->activated(1);
+    type("éthanoate de propan-2-yle");
+    EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 1");
+}
+
+TEST_F(AcceptedFormsPlay, WithoutTheFileOnlyTheBankNameIsRight) {
+    start();
+    m_form->show();
+    control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
+    emit control<QComboBox>("famille")->activated(0);
+    type("propan-2-one");
+    EXPECT_EQ(label("Label1"), "propanone");
+    EXPECT_EQ(m_form->panelText(3), "0 bonnes réponses sur 1");
+    EXPECT_EQ(label("Label4"), "C'est aussi un nom correct, mais ici on attend « propanone ».");
+    type("");
+    EXPECT_EQ(m_form->panelText(2), "Encore 2 formules");
+}
+
+TEST_F(AcceptedFormsPlay, UnreadableFileIsReportedAndStopsNothing) {
+    std::filesystem::create_directory(m_folder.path() / "variantes.txt");
+    QStringList reported;
+    {
+        ModalCloser closer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            reported << box->text();
+            box->accept();
+        });
+        start();
+    }
+    EXPECT_EQ(reported, QStringList{QStringLiteral("Ne peut ouvrir le fichier variantes.txt")});
+    EXPECT_EQ(control<QComboBox>("famille")->count(), 2);
+    EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
+    EXPECT_TRUE(control<QLabel>("Label1")->isHidden());
+    emit control<QComboBox>("famille")->activated(0);
+    type("propanone");
+    EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 1");
+}
+
+TEST_F(AcceptedFormsPlay, TheSentenceCoversNoControl) {
+    start();
+    m_form->show();
+    const QRect sentence = control<QLabel>("Label4")->geometry();
+    for (const char* name : {"Image1", "Image2", "Label1", "Panel1", "racc", "Gauge1", "Label3"}) {
+        const auto* other = m_form->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(other, nullptr) << name;
+        EXPECT_FALSE(sentence.intersects(other->geometry())) << name;
+    }
+}
+
+} // namespace
