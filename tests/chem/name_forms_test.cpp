@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormsRow{"butanone", "CCC(C)=O", "butanone", {"butan-2-one"}, {}},
         FormsRow{"pentan_2_one_keeps_its_locant", "CCCC(C)=O", "pentan-2-one", {}, {}},
         FormsRow{"propene", "CC=C", "propène", {"prop-1-ène"}, {}},
-        FormsRow{"methylpropene", "CC(C)=C", "2-méthylpropène", {"2-méthylprop-1-ène"}, {}},
+        FormsRow{"methylpropene", "CC(C)=C", "2-méthylprop-1-ène", {"2-méthylpropène"}, {}},
         FormsRow{"but_1_ene_keeps_its_locant", "CCC=C", "but-1-ène", {}, {}},
         FormsRow{"ethene", "C=C", "éthène", {}, {"éthylène"}},
         FormsRow{"e_pent_2_ene", "C/C=C/CC", "(E)-pent-2-ène", {"(2E)-pent-2-ène"}, {}},

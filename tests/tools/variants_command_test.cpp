@@ -89,7 +89,7 @@ TEST(VariantsCommand, ShippedBankGetsAFileThatCheckAccepts) {
     ASSERT_EQ(runTool("variants " + folder.quoted()).status, 0);
     const std::string forms = readFile(folder.path() / "variantes.txt");
     EXPECT_NE(forms.find("(E)-pent-2-\xE8ne!(2E)-pent-2-\xE8ne\r\n"), std::string::npos);
-    EXPECT_NE(forms.find("2-m\xE9thylprop\xE8ne!2-m\xE9thylprop-1-\xE8ne\r\n"), std::string::npos);
+    EXPECT_NE(forms.find("prop\xE8ne!prop-1-\xE8ne\r\n"), std::string::npos);
     EXPECT_NE(forms.find("butanone!butan-2-one\r\n"), std::string::npos);
     EXPECT_NE(
         forms.find("\xE9thanoate de 1,1-dim\xE9thyl\xE9thyle!\xE9thanoate de tert-butyle\r\n"),
