@@ -510,7 +510,11 @@ void TMainForm::seriesEnded(int seriesTime) {
 }
 
 void TMainForm::showVerdict(const std::string& text) {
-    Label4->setText(velinor::fromWindows1252(text));
+    // A name in quotes stays on one line with its quotes when the sentence wraps.
+    QString shown = velinor::fromWindows1252(text);
+    shown.replace(QStringLiteral("« "), QStringLiteral("«\u00A0"));
+    shown.replace(QStringLiteral(" »"), QStringLiteral("\u00A0»"));
+    Label4->setText(shown);
 }
 
 void TMainForm::browseFinished() {

@@ -44,6 +44,10 @@ protected:
     }
 
     QString label(const char* name) const { return control<QLabel>(name)->text(); }
+
+    // The sentence as the core wrote it: its quotes are held to their name on screen by
+    // no-break spaces.
+    QString verdict() const { return label("Label4").replace(QChar(0xA0), QLatin1Char(' ')); }
 };
 
 TEST_F(AcceptedFormsPlay, EveryListedFormIsRightInARealSeries) {
@@ -64,7 +68,8 @@ TEST_F(AcceptedFormsPlay, EveryListedFormIsRightInARealSeries) {
 
     type("propan-2-one");
     EXPECT_EQ(label("Label1"), "propanone");
-    EXPECT_EQ(label("Label4"), "Bonne réponse : « propan-2-one » est aussi un nom correct.");
+    EXPECT_EQ(verdict(), "Bonne réponse : « propan-2-one » est aussi un nom correct.");
+    EXPECT_TRUE(label("Label4").contains(QStringLiteral("«\u00A0propan-2-one\u00A0»")));
     EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 1");
     type("");
     EXPECT_EQ(label("Label4"), "");
@@ -72,7 +77,7 @@ TEST_F(AcceptedFormsPlay, EveryListedFormIsRightInARealSeries) {
 
     type("butan-2-ol");
     EXPECT_EQ(label("Label1"), "butanone");
-    EXPECT_EQ(label("Label4"),
+    EXPECT_EQ(verdict(),
               "Mauvaise terminaison : c'est une cétone (« -one »), pas un alcool (« -ol »).");
     EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 2");
     type("");
@@ -103,7 +108,7 @@ TEST_F(AcceptedFormsPlay, WithoutTheFileOnlyTheBankNameIsRight) {
     type("propan-2-one");
     EXPECT_EQ(label("Label1"), "propanone");
     EXPECT_EQ(m_form->panelText(3), "0 bonnes réponses sur 1");
-    EXPECT_EQ(label("Label4"), "C'est aussi un nom correct, mais ici on attend « propanone ».");
+    EXPECT_EQ(verdict(), "C'est aussi un nom correct, mais ici on attend « propanone ».");
     type("");
     EXPECT_EQ(m_form->panelText(2), "Encore 2 formules");
 }
