@@ -307,7 +307,9 @@ Reason letterEReason(std::string_view answer, std::string_view expected) {
 
 // Other correct names of the same molecule, each written as the form the bank's names
 // use: a pupil who typed one of them is told so rather than sent to another molecule.
-constexpr std::array<std::pair<const char*, const char*>, 33> kSameMolecule{{
+constexpr std::array<std::pair<const char*, const char*>, 35> kSameMolecule{{
+    {"chlorure de methyle", "chloromethane"},
+    {"chlorure de ethyle", "chloroethane"},
     {"propan-2-one", "propanone"},
     {"butan-2-one", "butanone"},
     {"prop-1-ene", "propene"},
@@ -642,7 +644,7 @@ ReadName readName(std::string_view typed) {
         name.family = "anhydride";
         name.mainBegin += 10;
     } else if (body.starts_with("chlorure d")) {
-        name.family = "oyle";
+        name.family = endsWith(body, "oyle") ? "oyle" : "";
         name.mainBegin += body.starts_with("chlorure d'") ? 11 : 12;
     } else if (ester != std::string_view::npos) {
         name.family = "oate";
@@ -784,6 +786,20 @@ Reason locantReason(const ReadName& typed, std::string_view answer, const ReadNa
     if (wanted.empty()) {
         return "Ce nom ne prend pas de locant."_w1252;
     }
+    const auto within = [](const std::vector<std::string>& part,
+                           const std::vector<std::string>& whole) {
+        std::size_t k = 0;
+        for (const auto& group : whole) {
+            k += k < part.size() && part[k] == group ? 1 : 0;
+        }
+        return k == part.size() && part.size() < whole.size();
+    };
+    if (!given.empty() && within(given, wanted)) {
+        return "Il manque un locant : on attend "_w1252 + listed(wanted) + ".";
+    }
+    if (within(wanted, given)) {
+        return "Locant en trop : on attend seulement "_w1252 + listed(wanted) + ".";
+    }
     const bool one = locantCount(wanted) == 1;
     if (given.empty()) {
         return (one ? "Il manque le locant : on attend "_w1252
@@ -841,6 +857,30 @@ Reason stereoReason(const ReadName& typed, const ReadName& expected, std::string
                upper(wanted) + "), pas (" + upper(given) + ").";
     }
     return "La configuration s'écrit ici "_w1252 + quoted(written) + ".";
+}
+
+Reason anhydrideReason(const ReadName& typed, const ReadName& expected, std::string_view name) {
+    if (typed.family != "anhydride" || expected.family != "anhydride") {
+        return std::nullopt;
+    }
+    const auto words = [](std::string_view text) {
+        const auto space = text.find(' ');
+        return space == std::string_view::npos ? std::pair<std::string, std::string>{}
+                                               : std::pair{std::string(text.substr(0, space)),
+                                                           std::string(text.substr(space + 1))};
+    };
+    const std::string_view typedAcids = std::string_view(typed.text).substr(typed.mainBegin);
+    const std::string_view expectedAcids =
+        std::string_view(expected.text).substr(expected.mainBegin);
+    const auto [first, second] = words(typedAcids);
+    const auto [wantedFirst, wantedSecond] = words(expectedAcids);
+    if (first.empty() || wantedFirst.empty() || first != wantedSecond || second != wantedFirst) {
+        return std::nullopt;
+    }
+    const std::string shown(name.substr(expected.mainBegin));
+    const auto space = shown.find(' ');
+    return "Les deux acides se citent par ordre alphabétique : "_w1252 +
+           quoted(shown.substr(0, space)) + " avant " + quoted(shown.substr(space + 1)) + ".";
 }
 
 Reason esterReason(const ReadName& typed, const ReadName& expected, std::string_view name) {
@@ -1039,6 +1079,9 @@ std::pair<int, std::string> reasonAgainst(std::string_view answer, std::string_v
         return {rank, *r};
     }
     if (auto r = attempt(esterReason(typed, expected, name))) {
+        return {rank, *r};
+    }
+    if (auto r = attempt(anhydrideReason(typed, expected, name))) {
         return {rank, *r};
     }
     if (auto r = attempt(prefixReason(typed, expected, name))) {

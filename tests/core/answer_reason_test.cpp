@@ -118,6 +118,10 @@ const PupilError kPupilErrors[] = {
     {"old_place_of_the_locant", "butan-2-ol", "2-butanol",
      "Les locants sont bons mais mal placés : on écrit « butan-2-ol »."},
     {"diol_locants", "éthane-1,2-diol", "éthanediol", "Il manque les locants : on attend 1,2."},
+    {"one_locant_of_two_missing", "2-méthylpropan-1-ol", "2-méthylpropanol",
+     "Il manque un locant : on attend 2 et 1."},
+    {"locant_one_of_an_aldehyde", "3-méthylbutanal", "3-méthylbutan-1-al",
+     "Locant en trop : on attend seulement 3."},
     {"locant_of_chloro", "1-chloropropane", "3-chloropropane", "Le locant attendu est 1, pas 3."},
     // Alphabetical order of the prefixes.
     {"methyl_before_ethyl", "3-éthyl-2-méthylpentane", "2-méthyl-3-éthylpentane",
@@ -172,8 +176,7 @@ const PupilError kPupilErrors[] = {
      "Mauvaise terminaison : c'est un alcane (« -ane »), pas un alcène (« -ène »)."},
     {"ketone_for_alcohol", "butan-2-ol", "butan-2-one",
      "Mauvaise terminaison : c'est un alcool (« -ol »), pas une cétone (« -one »)."},
-    {"unknown_ending", "butanal", "butanil",
-     "Mauvaise terminaison : c'est un aldéhyde (« -al »)."},
+    {"unknown_ending", "butanal", "butanil", "Mauvaise terminaison : c'est un aldéhyde (« -al »)."},
     // Esters.
     {"ester_parts_swapped", "éthanoate de méthyle", "méthanoate d'éthyle",
      "Les deux parties de l'ester sont inversées : l'acide donne « éthanoate », l'alcool "
@@ -184,6 +187,9 @@ const PupilError kPupilErrors[] = {
     {"ester_parts_swapped_propyl", "propanoate de méthyle", "méthanoate de propyle",
      "Les deux parties de l'ester sont inversées : l'acide donne « propanoate », l'alcool "
      "« méthyle »."},
+    {"anhydride_acids_in_order", "anhydride éthanoïque propanoïque",
+     "anhydride propanoïque éthanoïque",
+     "Les deux acides se citent par ordre alphabétique : « éthanoïque » avant « propanoïque »."},
     // One "e" too few or too many.
     {"final_e_of_the_alkyl_group", "éthanoate d'éthyle", "éthanoate d'éthyl",
      "Il manque un « e » : on écrit « éthyle »."},
@@ -200,6 +206,8 @@ const PupilError kPupilErrors[] = {
      "C'est aussi un nom correct, mais ici on attend « propanone »."},
     {"isopropyl_for_methylethyl", "éthanoate de 1-méthyléthyle", "éthanoate d'isopropyle",
      "C'est aussi un nom correct, mais ici on attend « éthanoate de 1-méthyléthyle »."},
+    {"functional_class_name", "chlorométhane", "chlorure de méthyle",
+     "C'est aussi un nom correct, mais ici on attend « chlorométhane »."},
     {"usual_name", "acide éthanoïque", "acide acétique",
      "C'est aussi un nom correct, mais ici on attend « acide éthanoïque »."},
     {"stereo_locant_of_2013", "(E)-pent-2-ène", "(2E)-pent-2-ène",
