@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <regex>
 #include <string_view>
 
@@ -160,18 +159,10 @@ bool isStraightAlkyl(std::string_view s) {
     return std::find(kStraightAlkyls.begin(), kStraightAlkyls.end(), s) != kStraightAlkyls.end();
 }
 
-// Sorting key: the alphabetical order ignores accents.
-std::string withoutAccent(std::string s) {
-    for (const auto& [accented, plain] : {std::pair{"é", "e"}, std::pair{"è", "e"}}) {
-        for (auto at = s.find(accented); at != std::string::npos; at = s.find(accented)) {
-            s.replace(at, std::string_view(accented).size(), plain);
-        }
-    }
-    return s;
-}
-
-// An amine whose nitrogen carries only unbranched chains, each bound by its carbon 1,
-// named by its alkyl groups and "amine" (1993): "N-méthyléthanamine", "éthylméthylamine".
+// An amine whose nitrogen carries one, two or three times the same unbranched chain,
+// bound by its carbon 1, named by that alkyl group and "amine" (1993): "méthylamine",
+// "N-éthyléthanamine" / "diéthylamine". Amines with different groups are left out: the
+// recommendations do not agree on how to write them.
 Forms alkylAmine(const std::string& name) {
     static const std::regex kAmine(
         R"(^(?:N-([a-zé]+yl)(?:-N-([a-zé]+yl))?|N,N-di([a-zé]+yl))?([a-zé]+(?:-1-)?)amine$)");
@@ -194,25 +185,13 @@ Forms alkylAmine(const std::string& name) {
     if (match[3].matched) {
         groups.insert(groups.end(), 2, match[3].str());
     }
-    std::map<std::string, int> counts;
     for (const auto& group : groups) {
-        if (!isStraightAlkyl(group)) {
+        if (group != groups.front() || !isStraightAlkyl(group)) {
             return {};
         }
-        ++counts[group];
     }
-    std::vector<std::string> order;
-    for (const auto& [group, count] : counts) {
-        order.push_back(group);
-    }
-    std::sort(order.begin(), order.end(), [](const std::string& a, const std::string& b) {
-        return withoutAccent(a) < withoutAccent(b);
-    });
-    std::string alkylName;
-    for (const auto& group : order) {
-        alkylName += (counts[group] == 3 ? "tri" : counts[group] == 2 ? "di" : "") + group;
-    }
-    return {alkylName + "amine"};
+    const char* multiplier = groups.size() == 3 ? "tri" : groups.size() == 2 ? "di" : "";
+    return {multiplier + groups.front() + "amine"};
 }
 
 // Names the recommendations keep beside the systematic ones.

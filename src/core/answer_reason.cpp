@@ -307,7 +307,7 @@ Reason letterEReason(std::string_view answer, std::string_view expected) {
 
 // Other correct names of the same molecule, each written as the form the bank's names
 // use: a pupil who typed one of them is told so rather than sent to another molecule.
-constexpr std::array<std::pair<const char*, const char*>, 35> kSameMolecule{{
+constexpr std::array<std::pair<const char*, const char*>, 34> kSameMolecule{{
     {"chlorure de methyle", "chloromethane"},
     {"chlorure de ethyle", "chloroethane"},
     {"propan-2-one", "propanone"},
@@ -337,7 +337,6 @@ constexpr std::array<std::pair<const char*, const char*>, 35> kSameMolecule{{
     {"triethylamine", "n,n-diethylethanamine"},
     {"dimethylamine", "n-methylmethanamine"},
     {"diethylamine", "n-ethylethanamine"},
-    {"ethylmethylamine", "n-methylethanamine"},
     {"methylamine", "methanamine"},
     {"ethylamine", "ethanamine"},
     {"propylamine", "propan-1-amine"},
