@@ -514,6 +514,8 @@ void TMainForm::showVerdict(const std::string& text) {
     QString shown = velinor::fromWindows1252(text);
     shown.replace(QStringLiteral("« "), QStringLiteral("«\u00A0"));
     shown.replace(QStringLiteral(" »"), QStringLiteral("\u00A0»"));
+    // Nor does an ending such as « -ol » break after its hyphen.
+    shown.replace(QStringLiteral("«\u00A0-"), QStringLiteral("«\u00A0-\u2060"));
     Label4->setText(shown);
 }
 

@@ -47,7 +47,9 @@ protected:
 
     // The sentence as the core wrote it: its quotes are held to their name on screen by
     // no-break spaces.
-    QString verdict() const { return label("Label4").replace(QChar(0xA0), QLatin1Char(' ')); }
+    QString verdict() const {
+        return label("Label4").replace(QChar(0xA0), QLatin1Char(' ')).remove(QChar(0x2060));
+    }
 };
 
 TEST_F(AcceptedFormsPlay, EveryListedFormIsRightInARealSeries) {
