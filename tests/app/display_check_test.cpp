@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,11 @@ struct DisplayCase {
     DisplayEnvironment environment;
     bool opens;
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const DisplayCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class DisplayCheck : public ::testing::TestWithParam<DisplayCase> {};
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 
 namespace velinor::chem {
@@ -177,6 +178,11 @@ struct SeveralFamilies {
     const char* smiles;
     const char* reason;
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const SeveralFamilies& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class CodeWriterSeveralFamilies : public ::testing::TestWithParam<SeveralFamilies> {};
 

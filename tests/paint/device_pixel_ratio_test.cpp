@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <ostream>
 #include <string>
 
 namespace velinor {
@@ -43,6 +44,11 @@ struct RatioCase {
     QSize pixels;
     int strokeWidth; // in device pixels
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const RatioCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class PictureAtRatio : public ::testing::TestWithParam<RatioCase> {};
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sys/stat.h>
 #include <vector>
 
@@ -132,6 +133,11 @@ struct Duplicate {
     const char* smiles;
     const char* shippedName; // Windows-1252, as the bank writes it
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const Duplicate& row, std::ostream* out) {
+    *out << row.label;
+}
 
 class AddDuplicate : public ::testing::TestWithParam<Duplicate> {};
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -84,6 +85,11 @@ struct CommandHelpCase {
     const char* synopsis;
 };
 
+// A failing row is named, not dumped as bytes.
+void PrintTo(const CommandHelpCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class CommandHelp : public ::testing::TestWithParam<CommandHelpCase> {};
 
 TEST_P(CommandHelp, PrintsItsOwnUsageInFrenchAndDoesNothingElse) {
@@ -127,6 +133,11 @@ struct BadCallCase {
     std::string message; // the first line on standard error
     std::string usage;   // how the usage after it starts
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const BadCallCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class BadCall : public ::testing::TestWithParam<BadCallCase> {};
 
