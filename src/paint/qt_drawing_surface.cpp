@@ -40,9 +40,10 @@ const QImage& QtDrawingSurface::image() const {
 QPainter& QtDrawingSurface::painter() {
     if (!m_painter.isActive()) {
         m_painter.begin(&m_image);
-        // Cosmetic: the width is in device pixels, whatever the ratio scales.
         QPen pen(Qt::black, m_strokeWidth);
-        pen.setCosmetic(true);
+        // Above 1x the width is in device pixels, whatever the ratio scales; at 1x the pen
+        // stays the one every picture has always been drawn with.
+        pen.setCosmetic(m_image.devicePixelRatio() != 1.0);
         m_painter.setPen(pen);
         m_painter.setBrush(Qt::white);
         m_painter.setRenderHint(QPainter::Antialiasing, false);
