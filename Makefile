@@ -14,7 +14,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6
 	libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation \
 	fontconfig xvfb xauth python3 librdkit-dev libboost-dev ccache \
 	clang-14 libclang-rt-14-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db \
-	libx11-dev x11-utils openbox time
+	libx11-dev x11-utils openbox time qt6-translations-l10n lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -106,9 +106,11 @@ run: build
 	done
 	cd $(RUN_DIR) && ../$(BUILD)/src/app/velinor
 
-# The Debian packages velinor and velinor-tools, in $(BUILD)/packages.
+# The Debian packages velinor and velinor-tools, in $(BUILD)/packages, held to lintian:
+# an error or a warning fails the target.
 package: build
 	cd $(BUILD) && cpack
+	lintian --fail-on error,warning $(BUILD)/packages/*.deb
 	@ls $(BUILD)/packages/*.deb
 
 format:

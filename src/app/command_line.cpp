@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace velinor {
 
@@ -12,6 +15,42 @@ ParsedCommandLine answering(StartRequest::Action action) {
     StartRequest request;
     request.action = action;
     return {request, {}};
+}
+
+// The options the GUI library takes out of the arguments when it starts (with one or two
+// dashes, a value after them or joined by "="): the arguments are read before it starts,
+// so that a bad one is said without a display, and these must not be taken for ours.
+constexpr std::array<std::string_view, 13> kQtOptionsWithValue = {
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",    "session",
+    "display",         "name",
+    "geometry",        "style",
+    "stylesheet"};
+constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "widgetcount", "nograb",
+                                                      "dograb",  "sync",        "qmljsdebugger"};
+
+// How many arguments from `at` are the GUI library's: 0, 1 or 2.
+std::size_t qtOptionLength(const std::vector<std::string>& arguments, std::size_t at) {
+    std::string_view option = arguments[at];
+    if (!option.starts_with('-')) {
+        return 0;
+    }
+    option.remove_prefix(option.starts_with("--") ? 2 : 1);
+    const std::size_t equals = option.find('=');
+    const bool joined = equals != std::string_view::npos;
+    option = option.substr(0, equals);
+    const auto in = [&](const auto& names) {
+        return std::find(names.begin(), names.end(), option) != names.end();
+    };
+    if (in(kQtFlags)) {
+        return 1;
+    }
+    if (in(kQtOptionsWithValue)) {
+        return joined || at + 1 >= arguments.size() ? 1 : 2;
+    }
+    return 0;
 }
 
 std::vector<std::string> argumentsOf(int argc, char** argv) {
@@ -32,10 +71,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     StartRequest request;
     bool folderChosen = false;
     bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
             continue;
+        }
+        if (!optionsEnded) {
+            if (const std::size_t length = qtOptionLength(arguments, i)) {
+                i += length - 1;
+                continue;
+            }
         }
         const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
         if (isOption && argument != kUserFolderOption) {

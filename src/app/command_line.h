@@ -25,7 +25,8 @@ struct ParsedCommandLine {
     std::string error;
 };
 
-// The arguments after the program's name. --help and --version win over anything else.
+// The arguments after the program's name. --help and --version win over anything else;
+// the GUI library's own options (-platform NAME, -reverse...) are left to it.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The option that selects the user's own folder, as the desktop entry passes it.
@@ -38,7 +39,8 @@ std::string versionText();
 // returns the exit status; otherwise nothing. Needs no display.
 std::optional<int> answerInformationRequest(int argc, char** argv);
 
-// Parses what the GUI library left of the arguments; a bad argument is reported on
+// Parses the arguments before the GUI library sees them, its own options passed over; a
+// bad argument is reported on
 // standard error with the usage, and `status` is then the exit status.
 struct PlayRequest {
     std::optional<StartRequest> request;

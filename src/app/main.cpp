@@ -1,22 +1,35 @@
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/enter_folder.h"
 #include "app/start_check.h"
 #include "ui/pictures.h"
 #include "ui/program_windows.h"
+#include "ui/qt_translations.h"
 
 #include <QApplication>
 #include <QFile>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (const auto status = velinor::answerInformationRequest(argc, argv)) {
         return *status;
     }
-    QApplication app(argc, argv);
-    // The GUI library has taken its own options out of the arguments.
+    // Every argument is read before the display is opened, so that a bad one is said
+    // even where no screen is.
     const velinor::PlayRequest play = velinor::playRequest(argc, argv);
     if (!play.request) {
         return play.status;
     }
+    if (const auto missing = velinor::missingDisplay(
+            velinor::displayEnvironment(std::vector<std::string>(argv + 1, argv + argc)))) {
+        std::fprintf(stderr, "velinor : %s\n", missing->c_str());
+        return 1;
+    }
+    QApplication app(argc, argv);
+    velinor::installQtFrenchTranslations(app);
     app.setWindowIcon(velinor::programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(VELINOR_APP_ID));
     velinor::StartCheck startCheck;

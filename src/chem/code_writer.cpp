@@ -41,6 +41,33 @@ enum class Family {
     Alkane
 };
 
+// "« alcènes » et « alcools »": the families of the marks by the labels of the shipped
+// famille.txt, in its order, since the teacher knows them by these (UTF-8).
+std::string shippedFamilyLabels(const std::set<char>& marks) {
+    static const std::pair<char, const char*> labels[] = {{'V', "alcanes"},
+                                                          {'W', "alcènes"},
+                                                          {'P', "composés aromatiques"},
+                                                          {'o', "alcools"},
+                                                          {'A', "aldéhydes"},
+                                                          {'B', "cétones"},
+                                                          {'a', "acides carboxyliques"},
+                                                          {'E', "esters"},
+                                                          {'c', "chlorures d'acyle"},
+                                                          {'X', "halogénoalcanes"},
+                                                          {'M', "amines"},
+                                                          {'Z', "amides"},
+                                                          {'D', "anhydrides d'acide"}};
+    std::string text;
+    std::size_t left = marks.size();
+    for (const auto& [mark, label] : labels) {
+        if (marks.count(mark)) {
+            --left;
+            text += "« " + std::string(label) + " »" + (left > 1 ? ", " : left == 1 ? " et " : "");
+        }
+    }
+    return text;
+}
+
 char familyMark(Family family) {
     switch (family) {
     case Family::Acid:
@@ -1242,11 +1269,7 @@ std::optional<Failure> analyse(Molecule& m) {
     }
     reserved.insert(familyMark(m.family));
     if (reserved.size() > 1) {
-        std::string marks;
-        for (char c : reserved) {
-            marks += std::string(marks.empty() ? "" : ", ") + "« " + std::string(1, c) + " »";
-        }
-        return Failure{"il faudrait les marques de plusieurs familles (" + marks + ")"};
+        return Failure{"serait à la fois dans " + shippedFamilyLabels(reserved)};
     }
     return std::nullopt;
 }

@@ -14,8 +14,9 @@ namespace velinor {
 
 namespace {
 
+// The French quotes every message of the teacher's tool uses, in Windows-1252.
 std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\xAB " + std::string(text) + " \xBB";
 }
 
 std::string at(std::size_t position) {
@@ -156,20 +157,20 @@ std::vector<std::string> formulaCodeProblems(std::string_view code) {
             break;
         case ChainRole::LowerRight:
             if (!doubleBondSeen) {
-                problems.push_back("\";\"" + at(position) + " avant tout \"W\"");
+                problems.push_back(inQuotes(";") + at(position) + " avant tout " + inQuotes("W"));
             }
             break;
         case ChainRole::LowerLeft: {
             if (!doubleBondSeen) {
-                problems.push_back("\",\"" + at(position) + " avant tout \"W\"");
+                problems.push_back(inQuotes(",") + at(position) + " avant tout " + inQuotes("W"));
             }
             const std::optional<char> digit = reader.next();
             if (!digit) {
-                problems.push_back("\",\"" + at(position) + " en fin de code");
+                problems.push_back(inQuotes(",") + at(position) + " en fin de code");
                 return problems;
             }
             if (!digitValue(*digit)) {
-                problems.push_back("\",\"" + at(position) + " non suivie d'un chiffre");
+                problems.push_back(inQuotes(",") + at(position) + " non suivie d'un chiffre");
                 return problems;
             }
             break;
@@ -191,7 +192,7 @@ std::vector<BankFinding> checkFormulaFile(const std::vector<std::string>& formul
         };
         const std::string& line = formulaFileLines[i];
         if (line.find('!') == std::string::npos) {
-            report("ligne sans \"!\"");
+            report("ligne sans " + inQuotes("!"));
         }
         const FormulaLine formula = splitFormulaLine(line);
         for (auto& problem : formulaCodeProblems(formula.code)) {

@@ -14,12 +14,16 @@
 #include "core/velinor_error.h"
 #include "paint/qt_drawing_surface.h"
 #include "tools/output_file.h"
+#include "tools/tool_options.h"
 
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <unistd.h>
 
 namespace velinor::tool {
 
@@ -41,6 +45,14 @@ bool isAcceptedAlternative(const fs::path& folder, const std::string& generated,
                                              utf8ToWindows1252(name).bytes);
 }
 
+// The molecule the code draws, as `check` will read it back: what the drawing cannot show
+// (R/S, an E/Z it draws otherwise) is already gone, so a duplicate is caught here and not
+// by the next `check`.
+std::string drawnSmiles(const std::string& code) {
+    const auto structure = chem::readCodeStructure(code);
+    return structure.mol ? chem::canonicalSmiles(*structure.mol) : std::string();
+}
+
 // The line of the bank (counted from 1) that already draws this structure, or 0.
 std::size_t lineOfStructure(const std::vector<std::string>& lines, const std::string& smiles) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -53,59 +65,83 @@ std::size_t lineOfStructure(const std::vector<std::string>& lines, const std::st
     return 0;
 }
 
-std::string writePreview(const std::string& code, std::size_t lineNumber) {
-    QtDrawingSurface surface;
-    FormulaRenderer renderer(surface);
-    drawFormulaPicture(renderer, surface, code);
-    // The temporary folder is shared by every teacher on the machine: a name of our own,
-    // made there exclusively, so that two banks adding the same line never meet.
-    QTemporaryFile reserved(
-        QDir(QDir::tempPath())
-            .filePath(QString::fromStdString("velinor-ligne-" + std::to_string(lineNumber) +
-                                             "-XXXXXX.png")));
-    reserved.setAutoRemove(false);
-    if (!reserved.open()) {
-        return "(aperçu non écrit)";
+constexpr const char* kPreviewNotWritten = "(aperçu non écrit)";
+
+// The picture of the line added. Where the teacher names a file it stays there; otherwise
+// it lives in the temporary folder only while the command runs, so that a day of `add`
+// leaves nothing behind, and a teacher at a terminal looks at it before pressing Entrée.
+class Preview {
+public:
+    Preview(const std::string& code, const std::string& requested, std::size_t lineNumber) {
+        QtDrawingSurface surface;
+        FormulaRenderer renderer(surface);
+        drawFormulaPicture(renderer, surface, code);
+        if (!requested.empty()) {
+            // The bank is written already: a preview that cannot be written is said, not fatal.
+            m_shown = writePngFile(surface.image(), requested) ? requested : kPreviewNotWritten;
+            return;
+        }
+        // The temporary folder is shared by every teacher on the machine: a name of our
+        // own, made there exclusively, so that two banks adding the same line never meet.
+        m_temporary.emplace(
+            QDir(QDir::tempPath())
+                .filePath(QString::fromStdString("velinor-ligne-" + std::to_string(lineNumber) +
+                                                 "-XXXXXX.png")));
+        if (!m_temporary->open() || !surface.image().save(&*m_temporary, "PNG") ||
+            !m_temporary->flush()) {
+            m_shown = kPreviewNotWritten;
+            return;
+        }
+        m_shown = m_temporary->fileName().toStdString();
     }
-    const fs::path path = reserved.fileName().toStdString();
-    reserved.close();
-    // The bank is written already: a preview that cannot be written is said, not fatal.
-    if (!writePngFile(surface.image(), path)) {
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        return "(aperçu non écrit)";
+
+    const std::string& shown() const { return m_shown; }
+
+    // At a terminal a temporary preview waits for the teacher; a script gets it removed.
+    void awaitTeacher() const {
+        if (m_temporary && m_shown != kPreviewNotWritten && isatty(STDIN_FILENO) &&
+            isatty(STDOUT_FILENO)) {
+            std::cout << "Aperçu ci-dessus, effacé quand vous appuyez sur Entrée." << std::flush;
+            std::getchar();
+        }
     }
-    return path.string();
-}
+
+private:
+    std::optional<QTemporaryFile> m_temporary;
+    std::string m_shown;
+};
 
 struct AddRequest {
     fs::path folder = ".";
     std::string smiles;
     std::string name;
+    std::string preview;
 };
 
-bool parse(const Arguments& args, AddRequest& request) {
-    bool folderGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--smiles" && i + 1 < args.size()) {
-            request.smiles = args[++i];
-        } else if (args[i] == "--name" && i + 1 < args.size()) {
-            request.name = args[++i];
-        } else if (!folderGiven && !args[i].starts_with("--")) {
-            request.folder = args[i];
-            folderGiven = true;
-        } else {
-            return false;
-        }
+AddRequest parse(const Arguments& args) {
+    static constexpr OptionSpec kOptions[] = {
+        {"--smiles", true}, {"--name", true}, {"--apercu", true}};
+    const ToolOptions options(args, kOptions);
+    options.require("--smiles");
+    options.operandCount(0, 1, "un dossier");
+    AddRequest request;
+    if (!options.operands().empty()) {
+        request.folder = options.operands()[0];
     }
-    return !request.smiles.empty();
+    request.smiles = options.value("--smiles");
+    request.name = options.value("--name");
+    request.preview = options.value("--apercu");
+    if (request.smiles.empty()) {
+        throw BadArgument("le SMILES est vide");
+    }
+    if (options.has("--apercu") && !request.preview.ends_with(".png")) {
+        throw BadArgument("l'aperçu s'écrit en .png, pas dans " + inGuillemets(request.preview));
+    }
+    return request;
 }
 
 int runAdd(const Arguments& args) {
-    AddRequest request;
-    if (!parse(args, request)) {
-        return kUsageError;
-    }
+    const AddRequest request = parse(args);
     auto read = chem::readSmiles(request.smiles);
     if (auto* error = std::get_if<chem::SmilesError>(&read)) {
         return refuse(error->reason);
@@ -134,7 +170,7 @@ int runAdd(const Arguments& args) {
         }
         std::string bytes = readFileBytes(file, displayName);
         const std::vector<std::string> lines = splitLines(bytes);
-        if (const std::size_t line = lineOfStructure(lines, chem::canonicalSmiles(mol))) {
+        if (const std::size_t line = lineOfStructure(lines, drawnSmiles(code))) {
             return refuse("déjà dans la banque, ligne " + std::to_string(line) + " : " +
                           windows1252ToUtf8(lines[line - 1]));
         }
@@ -146,8 +182,9 @@ int runAdd(const Arguments& args) {
         // The whole bank is written beside and renamed over: an interruption leaves the
         // old bank or the new one, never half a line.
         writeFileAtomically(file, bytes, displayName);
-        const std::size_t lineNumber = lines.size() + 1;
-        std::cout << writePreview(code, lineNumber) << '\n' << windows1252ToUtf8(added) << '\n';
+        const Preview preview(code, request.preview, lines.size() + 1);
+        std::cout << preview.shown() << '\n' << windows1252ToUtf8(added) << '\n';
+        preview.awaitTeacher();
         return 0;
     } catch (const VelinorError& error) {
         return refuse(windows1252ToUtf8(error.what()) + kNothingAdded);
@@ -156,11 +193,14 @@ int runAdd(const Arguments& args) {
 
 } // namespace
 
-const ToolCommand kAddCommand{"add", runAdd,
-                              "velinor-tool add [DIR] --smiles SMILES [--name NAME]\n"
-                              "  draws and names the molecule, appends \"name!code\" to\n"
-                              "  DIR/formule.txt and prints the picture's path and the line;\n"
-                              "  refuses a molecule already in the bank or a wrong name\n",
-                              true};
+const ToolCommand kAddCommand{
+    "add", runAdd,
+    "velinor-tool add [DOSSIER] --smiles SMILES [--name NOM] [--apercu FICHIER.png]\n"
+    "  Ajoute la ligne nom!code à DOSSIER/formule.txt, sans jamais laisser un fichier à\n"
+    "  moitié écrit, puis écrit le chemin de l'aperçu et la ligne. Refuse une molécule\n"
+    "  déjà présente et un NOM qui n'est pas le nom calculé ni un nom admis.\n"
+    "  --apercu FICHIER.png  garde l'aperçu dans ce fichier ; sans elle, il est\n"
+    "                        effacé quand la commande s'arrête\n",
+    true, "Dessine et nomme une molécule, puis l'ajoute à la banque."};
 
 } // namespace velinor::tool

@@ -2,6 +2,7 @@
 
 #include "chem/code_writer.h"
 #include "chem/molecule_io.h"
+#include "tools/tool_options.h"
 
 #include <iostream>
 
@@ -10,20 +11,12 @@ namespace velinor::tool {
 namespace {
 
 int runDraw(const Arguments& args) {
-    std::vector<std::string> smiles;
-    bool smilesMode = false;
-    for (const auto& arg : args) {
-        if (arg == "--smiles") {
-            smilesMode = true;
-        } else {
-            smiles.push_back(arg);
-        }
-    }
-    if (!smilesMode || smiles.empty()) {
-        return kUsageError;
-    }
+    static constexpr OptionSpec kOptions[] = {{"--smiles", false}};
+    const ToolOptions options(args, kOptions);
+    options.require("--smiles");
+    options.operandCount(1, SIZE_MAX, "un SMILES");
     int status = 0;
-    for (const auto& text : smiles) {
+    for (const auto& text : options.operands()) {
         auto read = chem::readSmiles(text);
         if (auto* error = std::get_if<chem::SmilesError>(&read)) {
             std::cout << error->reason << '\n';
@@ -47,8 +40,9 @@ int runDraw(const Arguments& args) {
 
 const ToolCommand kDrawCommand{"draw", runDraw,
                                "velinor-tool draw --smiles SMILES...\n"
-                               "  one FormulaCode a line, in the bank's style, or why the\n"
-                               "  molecule cannot be drawn\n",
-                               false};
+                               "  Un code par ligne, ou « ne peut être dessiné : RAISON ».\n",
+                               false,
+                               "Écrit un code de formule qui dessine chaque molécule, dans le "
+                               "style de la banque."};
 
 } // namespace velinor::tool

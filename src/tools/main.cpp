@@ -1,4 +1,5 @@
 #include "tools/tool_commands.h"
+#include "tools/tool_options.h"
 
 #include <QGuiApplication>
 
@@ -6,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -14,13 +16,17 @@ namespace {
 
 using velinor::tool::ToolCommand;
 
+// One row a command, in the order of the manual page.
 const std::array kCommands = {
     &velinor::tool::kRenderCommand,    &velinor::tool::kTraceCommand,
     &velinor::tool::kCheckCommand,     &velinor::tool::kSheetCommand,
-    &velinor::tool::kStructureCommand, &velinor::tool::kDrawCommand,
-    &velinor::tool::kNameCommand,      &velinor::tool::kAddCommand,
+    &velinor::tool::kStructureCommand, &velinor::tool::kNameCommand,
+    &velinor::tool::kDrawCommand,      &velinor::tool::kAddCommand,
     &velinor::tool::kVariantsCommand,
 };
+
+constexpr std::string_view kUsageLead = "Usage : ";
+constexpr std::string_view kUsageIndent = "        ";
 
 bool isSynopsis(std::string_view line) {
     return line.starts_with("velinor-tool");
@@ -34,26 +40,45 @@ template <typename LineAction> void forEachLine(std::string_view text, LineActio
     }
 }
 
-void printSynopses(std::ostream& out) {
-    out << "usage:\n";
+void printToolUsage(std::ostream& out) {
+    out << kUsageLead << "velinor-tool COMMANDE [ARGUMENTS...]\n"
+        << kUsageIndent << "velinor-tool [COMMANDE] --help\n"
+        << kUsageIndent << "velinor-tool --version\n"
+        << "Outils du professeur pour les fichiers de questions de Velinor.\n"
+        << "\nCommandes :\n";
     for (const ToolCommand* command : kCommands) {
-        forEachLine(command->usage, [&](std::string_view line) {
-            if (isSynopsis(line)) {
-                out << "  " << line;
-            }
-        });
+        out << "  " << std::left << std::setw(11) << command->name << command->description << '\n';
     }
+    out << "\nvelinor-tool COMMANDE --help donne la syntaxe d'une commande ;"
+           " man velinor-tool en dit plus.\n";
 }
 
 void printUsage(std::ostream& out, const ToolCommand& command) {
     bool first = true;
+    bool described = false;
     forEachLine(command.usage, [&](std::string_view line) {
         if (isSynopsis(line)) {
-            out << (first ? "usage: " : "       ");
+            out << (first ? kUsageLead : kUsageIndent) << line;
             first = false;
+            return;
+        }
+        if (!described && !command.description.empty()) {
+            out << command.description << '\n';
+            described = true;
         }
         out << line;
     });
+    if (!described && !command.description.empty()) {
+        out << command.description << '\n';
+    }
+}
+
+// The GUI library's notes (an unset XDG_RUNTIME_DIR, a font it substitutes) are written for
+// its developers, in English; the teacher reads only the tool's own French lines.
+void keepOnlyLibraryFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << message.toStdString() << '\n';
+    }
 }
 
 const ToolCommand* findCommand(std::string_view name) {
@@ -62,38 +87,63 @@ const ToolCommand* findCommand(std::string_view name) {
     return found == kCommands.end() ? nullptr : *found;
 }
 
+// Help is asked anywhere among the options, never after "--".
+bool asksForHelp(const velinor::tool::Arguments& args) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    return std::any_of(args.begin(), end,
+                       [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+int runCommand(const ToolCommand& command, int argc, char** argv) {
+    const velinor::tool::Arguments args(argv + 2, argv + argc);
+    if (asksForHelp(args)) {
+        printUsage(std::cout, command);
+        return 0;
+    }
+    std::optional<QGuiApplication> app;
+    if (command.needsFonts) {
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        }
+        qInstallMessageHandler(keepOnlyLibraryFailures);
+        app.emplace(argc, argv);
+    }
+    try {
+        const int status = command.run(args);
+        if (status == velinor::tool::kUsageError) {
+            printUsage(std::cerr, command);
+        }
+        return status;
+    } catch (const velinor::tool::BadArgument& bad) {
+        std::cerr << "velinor-tool " << command.name << " : " << bad.what() << '\n';
+        printUsage(std::cerr, command);
+        return velinor::tool::kUsageError;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        printSynopses(std::cerr);
+        printToolUsage(std::cerr);
         return velinor::tool::kUsageError;
     }
     const std::string_view name = argv[1];
-    if (name == "--help") {
-        printSynopses(std::cout);
+    if (name == "--help" || name == "-h") {
+        printToolUsage(std::cout);
         return 0;
     }
-    const ToolCommand* command = findCommand(name);
-    if (command == nullptr) {
-        printSynopses(std::cerr);
-        return velinor::tool::kUsageError;
-    }
-    const velinor::tool::Arguments args(argv + 2, argv + argc);
-    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
-        printUsage(std::cout, *command);
+    if (name == "--version") {
+        std::cout << "velinor-tool " << VELINOR_VERSION << '\n';
         return 0;
     }
-    std::optional<QGuiApplication> app;
-    if (command->needsFonts) {
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        }
-        app.emplace(argc, argv);
+    if (const ToolCommand* command = findCommand(name)) {
+        return runCommand(*command, argc, argv);
     }
-    const int status = command->run(args);
-    if (status == velinor::tool::kUsageError) {
-        printUsage(std::cerr, *command);
-    }
-    return status;
+    std::cerr << "velinor-tool : "
+              << (name.starts_with('-') ? "option inconnue " + velinor::tool::inGuillemets(name)
+                                        : "commande inconnue : " + std::string(name))
+              << '\n';
+    printToolUsage(std::cerr);
+    return velinor::tool::kUsageError;
 }

@@ -4,6 +4,7 @@
 #include "chem/french_name.h"
 #include "chem/molecule_io.h"
 #include "core/windows1252.h"
+#include "tools/tool_options.h"
 
 #include <iostream>
 
@@ -57,14 +58,13 @@ bool printCodeName(const std::string& argument) {
 }
 
 int runName(const Arguments& args) {
-    const bool smiles = !args.empty() && args[0] == "--smiles";
-    const std::size_t first = smiles ? 1 : 0;
-    if (args.size() <= first || (!smiles && args[0].starts_with("--"))) {
-        return kUsageError;
-    }
+    static constexpr OptionSpec kOptions[] = {{"--smiles", false}};
+    const ToolOptions options(args, kOptions);
+    const bool smiles = options.has("--smiles");
+    options.operandCount(1, SIZE_MAX, smiles ? "un SMILES" : "un code");
     bool allNamed = true;
-    for (std::size_t i = first; i < args.size(); ++i) {
-        allNamed = (smiles ? printSmilesName(args[i]) : printCodeName(args[i])) && allNamed;
+    for (const auto& operand : options.operands()) {
+        allNamed = (smiles ? printSmilesName(operand) : printCodeName(operand)) && allNamed;
     }
     return allNamed ? 0 : 1;
 }
@@ -75,8 +75,9 @@ const ToolCommand kNameCommand{
     "name", runName,
     "velinor-tool name CODE...\n"
     "velinor-tool name --smiles SMILES...\n"
-    "  The French name of each molecule, one a line in UTF-8, or hors du champ : REASON;\n"
-    "  exits with 1 when a line is not a name.\n",
-    false};
+    "  Une molécule hors du programme reçoit « hors du champ : RAISON », un SMILES\n"
+    "  illisible « SMILES illisible : ... » ; code de retour 1 quand une ligne n'est\n"
+    "  pas un nom.\n",
+    false, "Écrit le nom systématique français de chaque molécule, un par ligne."};
 
 } // namespace velinor::tool

@@ -4,6 +4,7 @@
 #include "core/velinor_error.h"
 #include "paint/qt_drawing_surface.h"
 #include "tools/output_file.h"
+#include "tools/tool_options.h"
 
 #include <QString>
 
@@ -15,17 +16,14 @@ namespace velinor::tool {
 namespace {
 
 int runRender(const Arguments& args) {
+    static constexpr OptionSpec kOptions[] = {{"-o", true}};
+    const ToolOptions options(args, kOptions);
+    options.require("-o");
+    options.operandCount(1, SIZE_MAX, "un code à dessiner");
+    const std::string& output = options.value("-o");
     std::vector<std::string> codes;
-    std::string output;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" && i + 1 < args.size()) {
-            output = args[++i];
-        } else {
-            codes.push_back(codeFromArgument(args[i]));
-        }
-    }
-    if (output.empty() || codes.empty()) {
-        return kUsageError;
+    for (const auto& operand : options.operands()) {
+        codes.push_back(codeFromArgument(operand));
     }
     QtDrawingSurface surface;
     FormulaRenderer renderer(surface);
@@ -46,8 +44,8 @@ int runRender(const Arguments& args) {
 
 const ToolCommand kRenderCommand{
     "render", runRender,
-    "velinor-tool render CODE... -o FILE.png\n"
-    "  The picture the drill draws, the codes drawn one over the other.\n",
-    true};
+    "velinor-tool render CODE... -o FICHIER.png\n"
+    "  Plusieurs codes sont dessinés l'un sur l'autre.\n",
+    true, "Dessine chaque code comme le programme le dessine, dans une image PNG."};
 
 } // namespace velinor::tool

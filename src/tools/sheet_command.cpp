@@ -7,6 +7,7 @@
 #include "core/windows1252.h"
 #include "paint/painter_surface.h"
 #include "tools/output_file.h"
+#include "tools/tool_options.h"
 #include "ui/text_codec.h"
 
 #include <QBuffer>
@@ -17,7 +18,6 @@
 #include <QPdfWriter>
 #include <QString>
 
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 
@@ -49,26 +49,23 @@ struct SheetRequest {
     std::string output;
 };
 
-bool parseRequest(const Arguments& args, SheetRequest& request) {
-    bool folderSeen = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--family" && i + 1 < args.size()) {
-            const std::string& text = args[++i];
-            const auto [end, ec] =
-                std::from_chars(text.data(), text.data() + text.size(), request.familyNumber);
-            if (ec != std::errc() || end != text.data() + text.size()) {
-                request.familyNumber = 0;
-            }
-        } else if (args[i] == "-o" && i + 1 < args.size()) {
-            request.output = args[++i];
-        } else if (!folderSeen && !args[i].starts_with('-')) {
-            request.folder = args[i];
-            folderSeen = true;
-        } else {
-            return false;
-        }
+SheetRequest parseRequest(const Arguments& args) {
+    static constexpr OptionSpec kOptions[] = {{"--family", true}, {"-o", true}};
+    const ToolOptions options(args, kOptions);
+    options.require("--family");
+    options.require("-o");
+    options.operandCount(0, 1, "un dossier");
+    SheetRequest request;
+    if (!options.operands().empty()) {
+        request.folder = options.operands()[0];
     }
-    return !request.output.empty();
+    request.familyNumber = options.number("--family");
+    request.output = options.value("-o");
+    if (!request.output.ends_with(".pdf") && !request.output.ends_with(".png")) {
+        throw BadArgument("la fiche s'écrit en .pdf ou en .png, pas dans " +
+                          inGuillemets(request.output));
+    }
+    return request;
 }
 
 // Pictures are painted when their page is, so a long family never holds more than a
@@ -250,11 +247,7 @@ bool writePng(const Worksheet& sheet, const std::filesystem::path& path) {
 }
 
 int runSheet(const Arguments& args) {
-    SheetRequest request;
-    if (!parseRequest(args, request) ||
-        !(request.output.ends_with(".pdf") || request.output.ends_with(".png"))) {
-        return kUsageError;
-    }
+    const SheetRequest request = parseRequest(args);
     QuestionBank bank;
     try {
         bank = loadQuestionBank(request.folder);
@@ -264,15 +257,17 @@ int runSheet(const Arguments& args) {
     }
     const int families = static_cast<int>(bank.familyLabels.size());
     if (request.familyNumber < 1 || request.familyNumber > families) {
-        std::cerr << "velinor-tool sheet: --family takes a number from 1 to " << families << '\n';
-        return 1;
+        throw BadArgument("il n'y a pas de famille " + std::to_string(request.familyNumber) +
+                          " : " + kFamilyFileName + " en compte " + std::to_string(families) +
+                          ", numérotées à partir de 1");
     }
     const auto familyIndex = static_cast<std::size_t>(request.familyNumber - 1);
     QuestionPool pool;
     buildQuestionPool(pool, bank, familyIndex);
     const QString label = fromWindows1252(bank.familyLabels[familyIndex]);
     if (pool.empty()) {
-        std::cerr << "velinor-tool sheet: " << label.toStdString() << ": no molecule\n";
+        std::cerr << "velinor-tool sheet : la famille « " << label.toStdString()
+                  << " » n'a aucune molécule\n";
         return 1;
     }
     std::vector<SheetEntry> entries;
@@ -286,7 +281,7 @@ int runSheet(const Arguments& args) {
     const bool written =
         request.output.ends_with(".pdf") ? writePdf(sheet, path, label) : writePng(sheet, path);
     if (!written) {
-        std::cerr << "velinor-tool sheet: cannot write " << request.output << '\n';
+        std::cerr << "velinor-tool sheet : ne peut écrire la fiche " << request.output << '\n';
         return 1;
     }
     return 0;
@@ -296,10 +291,10 @@ int runSheet(const Arguments& args) {
 
 const ToolCommand kSheetCommand{
     "sheet", runSheet,
-    "velinor-tool sheet [DIR] --family N -o FILE.pdf|FILE.png\n"
-    "  N counts the families of famille.txt from 1, like the rows of score.txt.\n"
-    "  A .pdf gets one A4 page per sheet; a .png gets the same pages stacked into one\n"
-    "  tall image.\n",
-    true};
+    "velinor-tool sheet [DOSSIER] --family N -o FICHIER.pdf|FICHIER.png\n"
+    "  N compte les familles de famille.txt à partir de 1, comme les lignes de\n"
+    "  score.txt. En PDF, des pages A4 de dix molécules puis le corrigé ; en PNG, les\n"
+    "  mêmes pages l'une sous l'autre.\n",
+    true, "Fait une fiche d'exercices d'une famille, avec son corrigé."};
 
 } // namespace velinor::tool

@@ -7,6 +7,7 @@
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
 #include "tools/output_file.h"
+#include "tools/tool_options.h"
 
 #include <GraphMol/FileParsers/MolWriters.h>
 
@@ -91,41 +92,34 @@ int writeSdFile(const std::filesystem::path& folder, const std::filesystem::path
 }
 
 int runStructure(const Arguments& args) {
-    bool smiles = false;
-    bool formula = false;
-    bool sdf = false;
-    std::string output;
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--smiles") {
-            smiles = true;
-        } else if (args[i] == "--formula") {
-            formula = true;
-        } else if (args[i] == "--sdf") {
-            sdf = true;
-        } else if (args[i] == "-o" && i + 1 < args.size()) {
-            output = args[++i];
-        } else {
-            rest.push_back(args[i]);
-        }
+    static constexpr OptionSpec kOptions[] = {
+        {"--smiles", false}, {"--formula", false}, {"--sdf", false}, {"-o", true}};
+    const ToolOptions options(args, kOptions);
+    if (options.has("--sdf")) {
+        options.exclusive("--sdf", "--smiles");
+        options.exclusive("--sdf", "--formula");
+        options.require("-o");
+        options.operandCount(0, 1, "un dossier");
+        return writeSdFile(options.operands().empty() ? "." : options.operands()[0],
+                           options.value("-o"));
     }
-    if (sdf) {
-        if (smiles || formula || output.empty() || rest.size() > 1) {
-            return kUsageError;
-        }
-        return writeSdFile(rest.empty() ? "." : rest[0], output);
+    options.exclusive("--smiles", "--formula");
+    if (options.has("-o")) {
+        throw BadArgument("l'option « -o » ne sert qu'avec « --sdf »");
     }
-    if ((smiles && formula) || !output.empty() || rest.empty()) {
-        return kUsageError;
-    }
-    return printStructures(rest, formula);
+    options.operandCount(1, SIZE_MAX, "un code");
+    return printStructures(options.operands(), options.has("--formula"));
 }
 
 } // namespace
 
-const ToolCommand kStructureCommand{"structure", runStructure,
-                                    "velinor-tool structure [--smiles|--formula] CODE...\n"
-                                    "velinor-tool structure [DIR] --sdf -o FILE.sdf\n",
-                                    false};
+const ToolCommand kStructureCommand{
+    "structure", runStructure,
+    "velinor-tool structure [--smiles|--formula] CODE...\n"
+    "velinor-tool structure [DOSSIER] --sdf -o FICHIER.sdf\n"
+    "  --smiles   le SMILES canonique isomérique, E/Z compris (par défaut)\n"
+    "  --formula  la formule brute de Hill\n"
+    "  --sdf      toute la banque en fichier SD, chaque molécule titrée de son nom\n",
+    false, "Écrit la molécule que chaque code dessine."};
 
 } // namespace velinor::tool

@@ -10,17 +10,21 @@ namespace velinor::tool {
 
 using Arguments = std::vector<std::string>;
 
-// The exit status of a bad argument: velinor-tool then prints the command's usage.
+// The exit status of a bad argument: velinor-tool then prints the command's usage. A
+// command says what is wrong by throwing BadArgument (tools/tool_options.h).
 inline constexpr int kUsageError = 2;
 
 struct ToolCommand {
     std::string_view name;
     // Takes the arguments after the command's name and returns the exit status.
     int (*run)(const Arguments& args);
-    // Lines that start with "velinor-tool" are synopses, indented lines explain.
+    // Lines that start with "velinor-tool" are synopses, indented lines explain, in the
+    // words of the manual page.
     std::string_view usage;
     // Drawing measures texts, hence a GUI application, but never a display.
     bool needsFonts;
+    // One sentence for the list of commands.
+    std::string_view description = {};
 };
 
 // A code typed on the command line (UTF-8) as the drill's bytes.

@@ -4,6 +4,7 @@
 #include "core/recording_surface.h"
 #include "core/velinor_error.h"
 #include "paint/qt_drawing_surface.h"
+#include "tools/tool_options.h"
 
 #include <QFontMetrics>
 
@@ -22,14 +23,13 @@ TextMetrics realFontMetrics() {
 }
 
 int runTrace(const Arguments& args) {
-    bool fixedMetrics = false;
+    static constexpr OptionSpec kOptions[] = {{"--fixed-metrics", false}};
+    const ToolOptions options(args, kOptions);
+    options.operandCount(1, SIZE_MAX, "un code à tracer");
+    const bool fixedMetrics = options.has("--fixed-metrics");
     std::vector<std::string> codes;
-    for (const auto& arg : args) {
-        if (arg == "--fixed-metrics") {
-            fixedMetrics = true;
-        } else {
-            codes.push_back(codeFromArgument(arg));
-        }
+    for (const auto& operand : options.operands()) {
+        codes.push_back(codeFromArgument(operand));
     }
     RecordingSurface surface(fixedMetrics ? TextMetrics(fixedTextWidth) : realFontMetrics());
     FormulaRenderer renderer(surface);
@@ -63,7 +63,9 @@ int runTrace(const Arguments& args) {
 const ToolCommand kTraceCommand{
     "trace", runTrace,
     "velinor-tool trace [--fixed-metrics] CODE...\n"
-    "  The drawing operations of each code, one a line, then where its chain ends.\n",
-    true};
+    "  Puis, pour chaque code, où sa chaîne s'arrête.\n"
+    "  --fixed-metrics  mesure les textes avec une table de largeurs fixe au lieu de\n"
+    "                   la police, pour un résultat identique sur toute machine\n",
+    true, "Écrit les opérations de dessin de chaque code, une par ligne."};
 
 } // namespace velinor::tool

@@ -8,6 +8,7 @@
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
 #include "tools/output_file.h"
+#include "tools/tool_options.h"
 
 #include <filesystem>
 #include <iostream>
@@ -26,20 +27,17 @@ struct VariantsOptions {
     chem::NameForms kinds = chem::NameForms::Systematic;
 };
 
-std::optional<VariantsOptions> readOptions(const Arguments& args) {
+VariantsOptions readOptions(const Arguments& args) {
+    static constexpr OptionSpec kOptions[] = {{"--dry-run", false}, {"--usual", false}};
+    const ToolOptions given(args, kOptions);
+    given.operandCount(0, 1, "un dossier");
     VariantsOptions options;
-    bool folderGiven = false;
-    for (const auto& arg : args) {
-        if (arg == "--dry-run") {
-            options.dryRun = true;
-        } else if (arg == "--usual") {
-            options.kinds = chem::NameForms::WithUsualNames;
-        } else if (!arg.starts_with('-') && !folderGiven) {
-            options.folder = arg;
-            folderGiven = true;
-        } else {
-            return std::nullopt;
-        }
+    if (!given.operands().empty()) {
+        options.folder = given.operands().front();
+    }
+    options.dryRun = given.has("--dry-run");
+    if (given.has("--usual")) {
+        options.kinds = chem::NameForms::WithUsualNames;
     }
     return options;
 }
@@ -53,14 +51,11 @@ std::vector<std::string> presentLines(const fs::path& folder) {
 
 int runVariants(const Arguments& args) {
     const auto options = readOptions(args);
-    if (!options) {
-        return kUsageError;
-    }
     std::vector<std::string> formulaLines;
     std::vector<std::string> lines;
     try {
-        formulaLines = readLines(options->folder / kFormulaFileName, kFormulaFileName);
-        lines = presentLines(options->folder);
+        formulaLines = readLines(options.folder / kFormulaFileName, kFormulaFileName);
+        lines = presentLines(options.folder);
     } catch (const VelinorError& error) {
         std::cout << windows1252ToUtf8(error.what()) << '\n';
         return 1;
@@ -79,7 +74,7 @@ int runVariants(const Arguments& args) {
         if (!structure.mol) {
             continue;
         }
-        const auto names = chem::acceptedNames(*structure.mol, options->kinds);
+        const auto names = chem::acceptedNames(*structure.mol, options.kinds);
         if (!names) {
             continue;
         }
@@ -91,14 +86,14 @@ int runVariants(const Arguments& args) {
             }
         }
     }
-    if (options->dryRun) {
+    if (options.dryRun) {
         for (const auto& line : added) {
             std::cout << windows1252ToUtf8(line) << '\n';
         }
         return 0;
     }
     lines.insert(lines.end(), added.begin(), added.end());
-    const fs::path target = options->folder / kAcceptedFormsFileName;
+    const fs::path target = options.folder / kAcceptedFormsFileName;
     if (!writeOutputFile(target, joinLinesCrLf(lines))) {
         return 1;
     }
@@ -111,10 +106,11 @@ int runVariants(const Arguments& args) {
 
 const ToolCommand kVariantsCommand{
     "variants", runVariants,
-    "velinor-tool variants [DIR] [--usual] [--dry-run]\n"
-    "  Adds to DIR/variantes.txt the other correct names of every molecule of the bank,\n"
-    "  computed from its structure; --usual adds the usual names too, --dry-run prints\n"
-    "  the lines instead of writing them. The lines already there are kept.\n",
-    false};
+    "velinor-tool variants [DOSSIER] [--usual] [--dry-run]\n"
+    "  Les noms calculés d'après la structure suivent les recommandations de 1993 et\n"
+    "  de 2013 ; --usual ajoute les noms d'usage (acétone, acide acétique), --dry-run\n"
+    "  écrit les lignes à ajouter au lieu de modifier le fichier. Les lignes déjà\n"
+    "  présentes restent.\n",
+    false, "Ajoute à DOSSIER/variantes.txt les autres noms corrects de chaque molécule."};
 
 } // namespace velinor::tool

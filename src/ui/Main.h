@@ -6,6 +6,7 @@
 #include "core/question_cycle.h"
 #include "paint/qt_drawing_surface.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 
 #include <array>
@@ -84,7 +85,9 @@ private:
     // Runs a step of the drill, reporting its errors, then shows the picture as drawn.
     template <typename Step> void runDrill(Step&& step);
 
-    velinor::QtDrawingSurface m_surface;
+    // At the finest screen's pixel ratio, so that the formula is as sharp as the window's text.
+    velinor::QtDrawingSurface m_surface{velinor::kPictureWidth, velinor::kPictureHeight,
+                                        qGuiApp->devicePixelRatio()};
     velinor::FormulaRenderer m_renderer{m_surface};
     velinor::QuestionCycle m_cycle;
     velinor::DrillContext& m_data;

@@ -43,7 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"ShortHelp", {"-h"}, Action::Help, Folder::Working, ""},
         RequestCase{
             "HelpWinsOverABadOption", {"--nope", "--help"}, Action::Help, Folder::Working, ""},
-        RequestCase{"Version", {"dossier", "--version"}, Action::Version, Folder::Working, ""}),
+        RequestCase{"Version", {"dossier", "--version"}, Action::Version, Folder::Working, ""},
+        // The GUI library's own options are read before it starts and left to it.
+        RequestCase{"GuiLibraryOptionsLeftToIt",
+                    {"-platform", "offscreen", "classe", "-reverse", "--style=fusion"},
+                    Action::Play,
+                    Folder::Given,
+                    "classe"},
+        RequestCase{"GuiLibraryOptionValueIsNoFolder",
+                    {"--user-folder", "-display", ":0"},
+                    Action::Play,
+                    Folder::User,
+                    ""}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return info.param.name; });
 
 struct RefusalCase {
@@ -65,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineRefusal,
     ::testing::Values(
         RefusalCase{"UnknownOption", {"--nope"}, "option inconnue « --nope »"},
+        RefusalCase{"UnknownShortOption", {"-x"}, "option inconnue « -x »"},
         RefusalCase{"TwoFolders", {"a", "b"}, "un seul dossier à la fois"},
         RefusalCase{"FolderAndUserFolder", {"a", "--user-folder"}, "un seul dossier à la fois"},
         RefusalCase{"EmptyFolderName", {""}, "nom de dossier vide"}),

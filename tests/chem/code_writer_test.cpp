@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 
 namespace velinor::chem {
@@ -170,6 +171,43 @@ INSTANTIATE_TEST_SUITE_P(
                 "CCCCCCCCC(C)CCCCC(C)CCCCCCCCC(Cl)CCCCCCCCCCCCCCCCCCCCCC(C)CCCC"},
         Refused{"water_no_carbon", "O"}, Refused{"ammonia_no_carbon", "N"},
         Refused{"aromatic_bond_outside_a_ring", "C:C"}, Refused{"any_bond_of_a_query", "CCC~C"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SeveralFamilies {
+    const char* name;
+    const char* smiles;
+    const char* reason;
+};
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const SeveralFamilies& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CodeWriterSeveralFamilies : public ::testing::TestWithParam<SeveralFamilies> {};
+
+// A series selects its molecules by family; one that would fall in two is refused, and the
+// teacher reads which families by the labels of famille.txt.
+TEST_P(CodeWriterSeveralFamilies, NamesTheFamiliesByTheirLabels) {
+    const auto mol = fromSmiles(GetParam().smiles);
+    ASSERT_TRUE(mol);
+    const auto written = writeCode(*mol);
+    ASSERT_TRUE(std::holds_alternative<CannotDraw>(written)) << std::get<std::string>(written);
+    EXPECT_EQ(std::get<CannotDraw>(written).reason, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, CodeWriterSeveralFamilies,
+    ::testing::Values(
+        SeveralFamilies{"AlkeneAndAlcohol", "C=CCO",
+                        "serait \xC3\xA0 la fois dans \xC2\xAB alc\xC3\xA8nes \xC2\xBB et "
+                        "\xC2\xAB alcools \xC2\xBB"},
+        SeveralFamilies{"KetoneAndAcid", "CC(=O)CC(=O)O",
+                        "serait \xC3\xA0 la fois dans \xC2\xAB c\xC3\xA9tones \xC2\xBB et "
+                        "\xC2\xAB acides carboxyliques \xC2\xBB"},
+        SeveralFamilies{"RingAndAlcohol", "OCc1ccccc1",
+                        "serait \xC3\xA0 la fois dans \xC2\xAB compos\xC3\xA9s aromatiques "
+                        "\xC2\xBB et \xC2\xAB alcools \xC2\xBB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

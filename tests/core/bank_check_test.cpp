@@ -27,15 +27,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CodeCase{"PlainChain", "CH3_CH2_o", {}}, CodeCase{"Empty", "", {"code de formule vide"}},
         CodeCase{"JumpsAfterDoubleBond", "CH3WCH3;H,3CH3", {}},
-        CodeCase{"CommaWithoutDigit", "CH3WH,H", {"\",\" en position 6 non suivie d'un chiffre"}},
-        CodeCase{"CommaAtTheEnd", "CH3W,", {"\",\" en position 5 en fin de code"}},
-        CodeCase{"SemicolonBeforeW", "H;HWH", {"\";\" en position 2 avant tout \"W\""}},
         CodeCase{
-            "CommaBeforeWAndStillNeedsItsDigit", "C,0W", {"\",\" en position 2 avant tout \"W\""}},
+            "CommaWithoutDigit", "CH3WH,H", {"\xAB , \xBB en position 6 non suivie d'un chiffre"}},
+        CodeCase{"CommaAtTheEnd", "CH3W,", {"\xAB , \xBB en position 5 en fin de code"}},
+        CodeCase{"SemicolonBeforeW", "H;HWH", {"\xAB ; \xBB en position 2 avant tout \xAB W \xBB"}},
+        CodeCase{"CommaBeforeWAndStillNeedsItsDigit",
+                 "C,0W",
+                 {"\xAB , \xBB en position 2 avant tout \xAB W \xBB"}},
         CodeCase{"CommaBeforeWWithoutDigitStopsThere",
                  "C,x;",
-                 {"\",\" en position 2 avant tout \"W\"",
-                  "\",\" en position 2 non suivie d'un chiffre"}},
+                 {"\xAB , \xBB en position 2 avant tout \xAB W \xBB",
+                  "\xAB , \xBB en position 2 non suivie d'un chiffre"}},
         CodeCase{"BranchLeftOpen",
                  "CH3_*CH3",
                  {"branche ouverte en position 5 jamais ferm\xE9"
@@ -58,8 +60,8 @@ TEST(CheckFormulaFile, ReportsEachFaultWithItsLine) {
     const Lines lines{"header", "propane!CH3_CH2_CH3V", "CH3_o", "propane!CH3_CH3",
                       "vide!",  "branche!*CH3"};
     const std::vector<BankFinding> expected{
-        {"formule.txt", 3, "ligne sans \"!\""},
-        {"formule.txt", 4, "nom \"propane\" d\xE9j\xE0 en ligne 2"},
+        {"formule.txt", 3, "ligne sans \xAB ! \xBB"},
+        {"formule.txt", 4, "nom \xAB propane \xBB d\xE9j\xE0 en ligne 2"},
         {"formule.txt", 5, "code de formule vide"},
         {"formule.txt", 6,
          "branche ouverte en position 1 jamais ferm\xE9"
@@ -82,13 +84,13 @@ TEST(CheckFamilyFile, EmptyPoolsAndFamiliesBeyondTheTable) {
     const QuestionBank bank = makeQuestionBank(families, formulas);
     const std::vector<BankFinding> expected{
         {"famille.txt", 3,
-         "famille \"vide\" (code \"\") : aucune mol\xE9"
+         "famille \xAB vide \xBB (code \xAB  \xBB) : aucune mol\xE9"
          "cule"},
         {"famille.txt", 4,
-         "famille \"rien\" (code \"X\") : aucune mol\xE9"
+         "famille \xAB rien \xBB (code \xAB X \xBB) : aucune mol\xE9"
          "cule"},
         {"famille.txt", 17,
-         "famille \"tout 12\" au-del\xE0 de la 15e : aucune place dans les meilleurs temps"},
+         "famille \xAB tout 12 \xBB au-del\xE0 de la 15e : aucune place dans les meilleurs temps"},
     };
     EXPECT_EQ(checkFamilyFile(families, bank), expected);
 }

@@ -41,7 +41,10 @@ layout() {
         share/velinor/famille.txt share/velinor/formule.txt share/velinor/score.txt
         "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
         "share/icons/hicolor/scalable/apps/$app_id.svg"
-        share/man/man1/velinor.1 share/man/man1/velinor-tool.1)
+        share/man/man1/velinor.1.gz share/man/man1/velinor-tool.1.gz
+        share/doc/velinor/copyright share/doc/velinor/changelog.gz
+        share/doc/velinor-tools/copyright share/doc/velinor-tools/changelog.gz
+        share/bash-completion/completions/velinor-tool)
     for file in "${expected[@]}"; do
         [ -f "$prefix/$file" ] || fail "$file is not installed"
     done
@@ -65,16 +68,59 @@ desktop_entry_valid() {
     grep -qx "Icon=$app_id" "$desktop" || fail "Icon"
 }
 
+# Valid with and without the network check; the network check has nothing to reach, as
+# neither file names an address (a domain that is not ours, screenshots we do not host).
 metainfo_valid() {
-    appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
-        fail "appstreamcli validate"
+    local metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net"
+    appstreamcli validate "$metainfo" || fail "appstreamcli validate"
+    ! grep -Eni '[a-z]+://|www\.|@[a-z0-9-]+\.[a-z]' "$metainfo" "$desktop" ||
+        fail "an address in the AppStream data or the desktop entry"
+}
+
+# The installed completion offers the tool's commands, a command's options and folders.
+bash_completion() {
+    mkdir -p "$scratch/classe 1"
+    local offered
+    offered=$(cd "$scratch" && env -i PATH="$prefix/bin:/usr/bin:/bin" bash -c '
+        source "$1"
+        complete_words() {
+            COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMPREPLY=()
+            _velinor_tool
+            echo "${COMPREPLY[*]}"
+        }
+        complete_words velinor-tool s
+        complete_words velinor-tool sheet --f
+        complete_words velinor-tool add "cl"
+        complete_words velinor-tool add --
+    ' bash "$prefix/share/bash-completion/completions/velinor-tool")
+    local expected
+    expected=$(printf '%s\n' "sheet structure" "--family" "classe 1" \
+        "--apercu --name --smiles --help")
+    [ "$offered" = "$expected" ] || fail "completion offered: $offered"
+}
+
+# The drill reads its arguments before it opens a display: where there is none a bad
+# argument gets the usage, and a good one the French reason it cannot start.
+no_display() {
+    local errors status
+    errors=$(env -i PATH="$prefix/bin" velinor -x 2>&1 >/dev/null)
+    status=$?
+    [ "$status" = 2 ] || fail "velinor -x gave $status: $errors"
+    [[ "$errors" == *"option inconnue « -x »"*"Usage : velinor"* ]] ||
+        fail "velinor -x printed: $errors"
+    errors=$(cd "$scratch" && env -i HOME="$scratch" PATH="$prefix/bin" velinor 2>&1 >/dev/null)
+    status=$?
+    [ "$status" = 1 ] || fail "velinor without a display gave $status: $errors"
+    [ "$errors" = "velinor : aucun écran : ni DISPLAY ni WAYLAND_DISPLAY ne nomme un affichage ; lancez Velinor depuis une session graphique" ] ||
+        fail "velinor without a display printed: $errors"
 }
 
 manual_pages_clean() {
     for page in velinor velinor-tool; do
         local warnings
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
-            "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null)
+            "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "$page.1: $warnings"
     done
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sys/stat.h>
 #include <vector>
 
@@ -28,10 +29,22 @@ public:
     PreviewFolder& operator=(const PreviewFolder&) = delete;
 
     const std::filesystem::path& path() const { return m_folder.path(); }
+    // The previews left in the folder (the GUI library keeps a runtime folder there too).
+    int previewsLeft() const {
+        int left = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.path())) {
+            left += entry.path().filename().string().starts_with("velinor-ligne-") ? 1 : 0;
+        }
+        return left;
+    }
 
 private:
     BankFolder m_folder;
 };
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 const std::string kCleanFormulas = "nom!code\r\npropane!CH3_CH2_CH3V\r\n\xE9thanol!CH3_CH2_o\r\n";
 
@@ -52,16 +65,31 @@ TEST(AddCommand, AppendsTheNamedDrawnMoleculeInTheBanksBytesAndShowsIt) {
     EXPECT_NE(code.find('o'), std::string::npos) << code;
     EXPECT_EQ(runTool("structure --smiles '" + code + "'").out, "CC(C)O\n");
     EXPECT_EQ(runTool("check " + folder.quoted()).status, 0);
-    // The preview's path first, then the line added.
+    // The preview's path first, then the line added; the preview was the command's own
+    // and is gone with it.
     const auto newline = added.out.find('\n');
     ASSERT_NE(newline, std::string::npos);
     const std::filesystem::path preview = added.out.substr(0, newline);
     EXPECT_EQ(preview.parent_path(), previews.path());
-    EXPECT_TRUE(std::filesystem::is_regular_file(preview)) << added.out;
+    EXPECT_EQ(preview.extension(), ".png");
     EXPECT_EQ(added.out.substr(newline + 1), "propan-2-ol!" + code + "\n");
+    EXPECT_EQ(previews.previewsLeft(), 0);
 }
 
-TEST(AddCommand, TwoBanksAddingTheSameLineGetPreviewsOfTheirOwn) {
+TEST(AddCommand, PreviewAskedForStaysWhereTheTeacherSaid) {
+    PreviewFolder previews;
+    BankFolder folder;
+    writeCleanBank(folder);
+    const auto preview = folder.path() / "aperçu propanol.png";
+    const auto added =
+        runTool("add " + folder.quoted() + " --smiles CCCO --apercu '" + preview.string() + "'");
+    ASSERT_EQ(added.status, 0) << added.out;
+    EXPECT_EQ(firstLine(added.out), preview.string());
+    EXPECT_EQ(bytesOf(preview).substr(0, 8), "\x89PNG\r\n\x1A\n");
+    EXPECT_EQ(previews.previewsLeft(), 0);
+}
+
+TEST(AddCommand, TwoBanksAddingTheSameLineGetPreviewsOfTheirOwnAndLeaveNone) {
     PreviewFolder previews;
     std::vector<std::string> shown;
     for (const char* smiles : {"CCCO", "CCCCO"}) {
@@ -69,13 +97,82 @@ TEST(AddCommand, TwoBanksAddingTheSameLineGetPreviewsOfTheirOwn) {
         writeCleanBank(folder);
         const auto added = runTool("add " + folder.quoted() + " --smiles " + smiles);
         ASSERT_EQ(added.status, 0) << added.out;
-        shown.push_back(added.out.substr(0, added.out.find('\n')));
-        EXPECT_TRUE(std::filesystem::is_regular_file(shown.back())) << added.out;
+        shown.push_back(firstLine(added.out));
     }
-    // Both added line 4; neither preview was refused nor overwritten by the other.
+    // Both added line 4; neither preview took the other's name, and neither is left.
     EXPECT_NE(shown[0], shown[1]);
-    EXPECT_NE(bytesOf(shown[0]), bytesOf(shown[1]));
+    EXPECT_EQ(previews.previewsLeft(), 0);
 }
+
+TEST(AddCommand, PreviewThatIsNoPngIsABadArgument) {
+    BankFolder folder;
+    writeCleanBank(folder);
+    const auto refused = runTool("add " + folder.quoted() + " --smiles CCCO --apercu a.txt");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(firstLine(refused.err), "velinor-tool add : l'aper\xC3\xA7u s'\xC3\xA9"
+                                      "crit en .png, pas dans \xC2\xAB a.txt \xC2\xBB");
+    EXPECT_EQ(bytesOf(folder.path() / "formule.txt"), kCleanFormulas);
+}
+
+// The shipped bank's line that holds `name` (UTF-8), counted from 1.
+std::size_t shippedLineOf(const std::string& name) {
+    const std::string bank = bytesOf(std::filesystem::path(VELINOR_DATA_DIR) / "formule.txt");
+    std::size_t line = 1;
+    for (std::size_t start = 0; start < bank.size(); ++line) {
+        const std::size_t end = bank.find("\r\n", start);
+        if (bank.compare(start, name.size() + 1, name + "!") == 0) {
+            return line;
+        }
+        start = end == std::string::npos ? bank.size() : end + 2;
+    }
+    return 0;
+}
+
+struct Duplicate {
+    const char* label;
+    const char* smiles;
+    const char* shippedName; // Windows-1252, as the bank writes it
+};
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const Duplicate& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class AddDuplicate : public ::testing::TestWithParam<Duplicate> {};
+
+// The molecule is compared as it will be drawn, after what the drawing cannot show, so
+// that `add` never writes a line `check` then finds twice.
+TEST_P(AddDuplicate, IsRefusedWithTheLineThatAlreadyDrawsIt) {
+    PreviewFolder previews;
+    BankFolder folder;
+    for (const char* file : {"famille.txt", "formule.txt", "score.txt"}) {
+        folder.write(file, bytesOf(std::filesystem::path(VELINOR_DATA_DIR) / file));
+    }
+    const std::string before = bytesOf(folder.path() / "formule.txt");
+    const std::size_t line = shippedLineOf(GetParam().shippedName);
+    ASSERT_GT(line, 1u) << GetParam().shippedName;
+    const auto refused =
+        runTool("add " + folder.quoted() + " --smiles '" + GetParam().smiles + "'");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out.rfind(
+                  "d\xC3\xA9j\xC3\xA0 dans la banque, ligne " + std::to_string(line) + " : ", 0),
+              0u)
+        << refused.out;
+    EXPECT_EQ(bytesOf(folder.path() / "formule.txt"), before);
+    EXPECT_EQ(runTool(std::string("check ") + folder.quoted()).status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedBank, AddDuplicate,
+    ::testing::Values(
+        // A drawing shows no R/S: (S)-2-chlorobutane is drawn as 2-chlorobutane.
+        Duplicate{"WithRS", "CC[C@H](Cl)C", "2-chlorobutane"},
+        // 2-methylbut-2-ene has no E/Z to give, whatever the SMILES writes.
+        Duplicate{"WithEZWhereTheBankHasNone", "C/C(C)=C/C", "2-m\xE9thylbut-2-\xE8ne"},
+        // Ethanol written from the other end.
+        Duplicate{"AnotherSmilesOfTheSameMolecule", "OCC", "\xE9thanol"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(AddCommand, AcceptsTheGeneratedNameWrittenByTheTeacher) {
     PreviewFolder previews;

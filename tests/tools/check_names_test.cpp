@@ -6,9 +6,9 @@
 namespace velinor::testing {
 namespace {
 
-constexpr const char* kCounts = "famille 1 \"alcanes\" (V) : 1 mol\xC3\xA9"
+constexpr const char* kCounts = "famille 1 \xC2\xAB alcanes \xC2\xBB (V) : 1 mol\xC3\xA9"
                                 "cule\n"
-                                "famille 2 \"alcools\" (o) : 1 mol\xC3\xA9"
+                                "famille 2 \xC2\xAB alcools \xC2\xBB (o) : 1 mol\xC3\xA9"
                                 "cule\n"
                                 "2 mol\xC3\xA9"
                                 "cules dans formule.txt\n";

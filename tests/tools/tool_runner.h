@@ -6,7 +6,8 @@ namespace velinor::testing {
 
 struct ToolResult {
     int status = -1;
-    std::string out; // standard output only
+    std::string out; // standard output
+    std::string err; // standard error
 };
 
 // Runs velinor-tool with `arguments` (already quoted for the shell).

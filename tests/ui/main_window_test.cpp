@@ -353,7 +353,9 @@ TEST_P(QuitTest, ClosesTheMainWindowAtOnceWithoutWritingAnything) {
     EXPECT_EQ(m_folder.read("score.txt"), scores);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, QuitTest, ::testing::Values("FileExitItem", "SpeedButton4"));
+// Each row is named after the control that quits.
+INSTANTIATE_TEST_SUITE_P(MainWindow, QuitTest, ::testing::Values("FileExitItem", "SpeedButton4"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MainWindowTest, ChoosingAFamilyDrawsItsFirstQuestionAndStartsTheClock) {
     start();
