@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "core/class_folder.h"
 #include "core/series_clock.h"
 #include "ui/Score.h"
 #include "ui/Unit2.h"
@@ -344,6 +345,8 @@ void TMainForm::FormCreate() {
         }
         m_cycle.setBank(&*m_data.bank);
         m_data.bestTimes = velinor::loadBestTimes(m_data.folder);
+        // Said at once rather than after the pupil's first record.
+        velinor::requireSaveableFolder(m_data.folder);
     });
     // The gauge shows no value text at all.
     Timer1->stop();
