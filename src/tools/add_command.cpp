@@ -4,8 +4,10 @@
 #include "chem/code_structure.h"
 #include "chem/code_writer.h"
 #include "chem/french_name.h"
+#include "chem/input_limits.h"
 #include "chem/molecule_io.h"
 #include "core/atomic_file.h"
+#include "core/file_lock.h"
 #include "core/formula_lines.h"
 #include "core/formula_renderer.h"
 #include "core/question_bank.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
@@ -121,6 +124,9 @@ int runAdd(const Arguments& args) {
         return refuse(error->reason);
     }
     const auto& mol = *std::get<std::unique_ptr<RDKit::RWMol>>(read);
+    if (auto beyond = chem::drawingBeyondLimits(mol)) {
+        return refuse("ne peut être dessiné : " + *beyond);
+    }
     const auto written = chem::writeCode(mol);
     if (auto* refusal = std::get_if<chem::CannotDraw>(&written)) {
         return refuse("ne peut être dessiné : " + refusal->reason);
@@ -142,7 +148,11 @@ int runAdd(const Arguments& args) {
         if (!nameBytes.lossless) {
             return refuse("nom « " + name + " » : un caractère n'existe pas en Windows-1252");
         }
-        std::string bytes = readFileBytes(file, displayName);
+        // Under the bank's lock from the read to the write: two teachers adding at once
+        // both keep their line, and the second sees the first's line as a duplicate.
+        const FileLock bank(resolveSaveTarget(file, displayName), displayName,
+                            FileLock::Timing{std::chrono::seconds(60)}, FileLock::Missing::Refuse);
+        std::string bytes = bank.read();
         const std::vector<std::string> lines = splitLines(bytes);
         if (const std::size_t line = lineOfStructure(lines, chem::canonicalSmiles(mol))) {
             return refuse("déjà dans la banque, ligne " + std::to_string(line) + " : " +
@@ -155,7 +165,7 @@ int runAdd(const Arguments& args) {
         bytes += added + "\r\n";
         // The whole bank is written beside and renamed over: an interruption leaves the
         // old bank or the new one, never half a line.
-        writeFileAtomically(file, bytes, displayName);
+        bank.replace(bytes);
         const std::size_t lineNumber = lines.size() + 1;
         std::cout << writePreview(code, lineNumber) << '\n' << windows1252ToUtf8(added) << '\n';
         return 0;

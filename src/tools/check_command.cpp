@@ -4,6 +4,7 @@
 #include "chem/bank_names.h"
 #include "core/bank_check.h"
 #include "core/best_times.h"
+#include "core/class_folder.h"
 #include "core/question_bank.h"
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
@@ -107,6 +108,11 @@ int runCheck(const Arguments& args) {
         const auto findings = checkScoreFile(*scoreLines, families);
         print(findings);
         faulty = faulty || !findings.empty();
+    }
+
+    for (const auto& fault : classFolderFaults(folder)) {
+        std::cout << folder.string() << " : " << windows1252ToUtf8(fault) << '\n';
+        faulty = true;
     }
 
     for (std::size_t i = 0; i < pools.size(); ++i) {
