@@ -52,7 +52,8 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }
 
 int openTable(const std::filesystem::path& path, FileLock::Missing missing) {
-    for (;;) {
+    // A name made and removed again and again by someone else ends the tries.
+    for (int attempt = 0; attempt < 100; ++attempt) {
         // No link is followed and a FIFO cannot make the open wait; the type is judged on
         // what was opened.
         const int fd =
@@ -66,6 +67,7 @@ int openTable(const std::filesystem::path& path, FileLock::Missing missing) {
             return created;
         }
     }
+    return -1;
 }
 
 } // namespace
