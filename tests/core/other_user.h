@@ -29,7 +29,7 @@ inline bool canActAsOthers() {
 // Starts `body` in a child process that is `user` for real (ids and groups, the way
 // setpriv --reuid --regid --groups makes it) when the test runs as root, and the
 // test's own user otherwise; the child's exit status is `body`'s result, 99 when the
-// ids could not be taken.
+// ids could not be taken, 98 when `body` threw.
 inline pid_t startAs(const OtherUser& user, const std::function<int()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -38,7 +38,13 @@ inline pid_t startAs(const OtherUser& user, const std::function<int()>& body) {
                                  ::setresuid(user.uid, user.uid, user.uid) != 0)) {
             ::_exit(99);
         }
-        ::_exit(body());
+        // Nothing may unwind out of the child into the test framework, which would go on
+        // running tests in it.
+        try {
+            ::_exit(body());
+        } catch (...) {
+            ::_exit(98);
+        }
     }
     return child;
 }

@@ -310,9 +310,10 @@ TEST_F(SharedScore, LinkSwappedInUnderTheLockLeaksNoPrivateFile) {
     fs::permissions(m_folder, fs::perms(0777));
     fs::permissions(score(), fs::perms(0666));
 
+    // The swap is one rename, so that the table's name never goes missing meanwhile.
     LockHolder attacker(score(), [&](const fs::path& table) {
-        fs::rename(table, m_folder / "ancien.txt");
-        fs::create_symlink(privateFolder / "journal.txt", table);
+        fs::create_symlink(privateFolder / "journal.txt", m_folder / "lien");
+        fs::rename(m_folder / "lien", table);
     });
     ASSERT_TRUE(attacker.locked());
     BestTimesTable mine = loadBestTimes(m_folder);
