@@ -1,6 +1,7 @@
 #include "chem/code_structure.h"
 
 #include "chem/drawn_picture.h"
+#include "chem/input_limits.h"
 #include "core/drawing_surface.h"
 #include "core/formula_metrics.h"
 #include "core/windows1252.h"
@@ -501,6 +502,12 @@ void StructureReader::read(const std::string& code) {
 
 CodeStructure readCodeStructure(const std::string& code) {
     CodeStructure result;
+    // The picture is read by geometry, pairwise; a code too long for the picture is
+    // refused before anything is drawn, so reading stays bounded on any line.
+    if (auto beyond = codeBeyondLimits(code)) {
+        result.findings.push_back({false, *beyond});
+        return result;
+    }
     StructureReader(result).read(code);
     // One fault seen from several strokes is told once.
     std::vector<StructureFinding> unique;

@@ -1,5 +1,7 @@
 #include "chem/molecule_io.h"
 
+#include "chem/input_limits.h"
+
 #include <GraphMol/Descriptors/MolDescriptors.h>
 #include <GraphMol/SmilesParse/SmilesParse.h>
 #include <GraphMol/SmilesParse/SmilesWrite.h>
@@ -25,6 +27,11 @@ std::variant<std::unique_ptr<RDKit::RWMol>, SmilesError> readSmiles(const std::s
     silenceRdkitLogs();
     if (smiles.empty()) {
         return SmilesError{"SMILES vide"};
+    }
+    // RDKit reads and canonicalizes in more than linear time: a text no lycée molecule
+    // needs is refused before it is read.
+    if (auto beyond = smilesBeyondLimits(smiles)) {
+        return SmilesError{*beyond};
     }
     std::unique_ptr<RDKit::RWMol> mol;
     try {

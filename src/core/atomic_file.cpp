@@ -62,6 +62,11 @@ void requireReplaceable(const std::filesystem::path& path, const std::string& di
 }
 
 void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         const std::string& displayName, const ReplacedAttributes&) {
+    replaceFileContents(path, bytes, displayName);
+}
+
+void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const std::string& displayName) {
     const auto temporary = temporaryBeside(path);
     std::error_code ec;
@@ -203,7 +208,18 @@ void requireReplaceable(const std::filesystem::path& path, const std::string& di
 void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const std::string& displayName) {
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        replaceFileContents(path, bytes, displayName, ReplacedAttributes{});
+        return;
+    }
+    replaceFileContents(path, bytes, displayName,
+                        ReplacedAttributes{old.st_mode & 07777u, old.st_uid, old.st_gid});
+}
+
+void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         const std::string& displayName, const ReplacedAttributes& kept) {
+    // A new file is made with the bits a plain create would give it, umask applied.
+    const bool replacing = kept.owner >= 0 && kept.group >= 0;
     std::filesystem::path temporary;
     int fd = -1;
     // A name left by a killed save, or planted, is simply passed by: the next try
@@ -211,7 +227,7 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = temporaryBeside(path);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    exists ? S_IRUSR | S_IWUSR : 0666);
+                    replacing ? S_IRUSR | S_IWUSR : (kept.permissions & 0777));
         if (fd < 0 && errno != EEXIST) {
             break;
         }
@@ -225,14 +241,15 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
         ::unlink(temporary.c_str());
         throw cannotCreateFile(displayName);
     };
-    if (exists) {
+    if (replacing) {
         // Only the super-user can give the file back its owner; the group is kept when the
         // saver belongs to it, so the rest of the class may still write.
-        if (::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
+        if (::fchown(file.get(), static_cast<uid_t>(kept.owner), static_cast<gid_t>(kept.group)) !=
+            0) {
             [[maybe_unused]] const int ignored =
-                ::fchown(file.get(), static_cast<uid_t>(-1), old.st_gid);
+                ::fchown(file.get(), static_cast<uid_t>(-1), static_cast<gid_t>(kept.group));
         }
-        if (::fchmod(file.get(), old.st_mode & 07777 & ~(S_ISUID | S_ISGID)) != 0) {
+        if (::fchmod(file.get(), kept.permissions & 07777 & ~(S_ISUID | S_ISGID)) != 0) {
             fail();
         }
     }

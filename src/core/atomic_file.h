@@ -23,11 +23,25 @@ std::filesystem::path resolveSaveTarget(const std::filesystem::path& target,
 // A missing file may be created.
 void requireReplaceable(const std::filesystem::path& path, const std::string& displayName);
 
+// The permission bits and owner a replacement gives the new file: those of the file it
+// replaces, read from that file itself and never through a link.
+struct ReplacedAttributes {
+    unsigned permissions = 0666;
+    long long owner = -1;
+    long long group = -1;
+};
+
 // Replaces the regular file `path` (resolved already) with `bytes` in one step: a
 // temporary file of a unique name is created beside it, never through a symlink, is
 // written and flushed to the disk, then renamed over `path`, and the folder is flushed
-// so that the new name survives a power cut. The file keeps its permission bits. On any
-// failure the old file is left byte for byte and cannotCreateFile(displayName) is thrown.
+// so that the new name survives a power cut. The new file takes `kept`; the owner only
+// where the caller may give it, the group where the caller belongs to it. On any failure
+// the old file is left byte for byte and cannotCreateFile(displayName) is thrown.
+void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         const std::string& displayName, const ReplacedAttributes& kept);
+
+// The same, keeping the attributes of the regular file now at `path` itself (a link is
+// not followed); a new file gets the usual bits of a new file.
 void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const std::string& displayName);
 

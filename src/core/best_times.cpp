@@ -2,7 +2,6 @@
 
 #include "core/atomic_file.h"
 #include "core/file_lock.h"
-#include "core/file_read.h"
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
 
@@ -34,17 +33,17 @@ BestTimesTable mergeBestTimes(const BestTimesTable& stored, const BestTimesTable
 
 BestTimesTable saveBestTimes(const std::filesystem::path& folder, const BestTimesTable& table) {
     const auto target = resolveSaveTarget(folder / kScoreFileName, kScoreFileName);
-    requireReplaceable(target, kScoreFileName);
-    const FileLock lock(target.parent_path() / (target.filename().string() + ".lock"),
-                        kScoreFileName);
+    // What is merged, the permission bits and the owner all come from the locked file:
+    // a link swapped in by name meanwhile is refused when the lock opens it.
+    const FileLock lock(target, kScoreFileName);
     BestTimesTable stored;
     try {
-        stored.lines = splitLines(readRegularFile(target, kScoreFileName));
+        stored.lines = splitLines(lock.read());
     } catch (const VelinorError&) {
         // Nothing readable to merge with: the table in memory is all there is.
     }
     BestTimesTable merged = mergeBestTimes(stored, table);
-    replaceFileContents(target, joinLinesCrLf(merged.lines), kScoreFileName);
+    lock.replace(joinLinesCrLf(merged.lines));
     removeStrayTemporaries(target, std::chrono::minutes(1));
     return merged;
 }

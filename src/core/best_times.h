@@ -33,7 +33,8 @@ BestTimesTable mergeBestTimes(const BestTimesTable& stored, const BestTimesTable
 // line ended by CR LF. A killed or failed save leaves the old file whole. Returns the
 // table written. Throws cannotCreateFile("score.txt") and leaves the file byte for
 // byte when it cannot be written: the caller may not write it, it is read-only, it has
-// several names, or it is a symlink the caller did not make (see resolveSaveTarget).
+// several names, it is a symlink the caller did not make (see resolveSaveTarget), or
+// another drill held the lock for the whole wait (see FileLock).
 BestTimesTable saveBestTimes(const std::filesystem::path& folder, const BestTimesTable& table);
 
 // A stored time: leading blanks, an optional sign, then digits up to the first

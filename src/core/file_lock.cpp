@@ -1,202 +1,158 @@
 #include "core/file_lock.h"
 
+#include "core/atomic_file.h"
 #include "core/velinor_error.h"
 
-#include <charconv>
-#include <random>
-#include <thread>
-
-#if defined(_WIN32)
-#include <cstdio>
-#include <cstdlib>
-#include <process.h>
-#else
 #include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
-#endif
 
 namespace velinor {
 
 namespace {
 
-#if defined(_WIN32)
+// One byte far past the end of any table: on an SMB share the server enforces byte
+// ranges, and a lock on the data itself would make every other drill's start-up read
+// fail while a save runs. Every program of the project locks this same byte.
+constexpr off_t kLockOffset = off_t{1} << 30;
 
-long processId() {
-    return _getpid();
-}
-std::string hostName() {
-    const char* name = std::getenv("COMPUTERNAME");
-    return name != nullptr ? name : "";
-}
-bool processAlive(long) {
-    return true;
-}
+enum class Attempt { Locked, Busy, Failed };
 
-#else
-
-long processId() {
-    return static_cast<long>(::getpid());
-}
-
-std::string hostName() {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0) {
-        return {};
+Attempt tryLock(int fd) {
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = kLockOffset;
+    range.l_len = 1;
+#if defined(F_OFD_SETLK)
+    // Locks of the open file itself: two locks of one process exclude each other too,
+    // and closing another descriptor of the same file does not drop it.
+    if (::fcntl(fd, F_OFD_SETLK, &range) == 0) {
+        return Attempt::Locked;
     }
-    return name;
-}
-
-bool processAlive(long pid) {
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-}
-
+    if (errno != EINVAL) {
+        return errno == EAGAIN || errno == EACCES || errno == EINTR ? Attempt::Busy
+                                                                    : Attempt::Failed;
+    }
+    range.l_pid = 0;
 #endif
+    // Kernels and shares without open-file locks: the process's own lock, safe here since
+    // the file is neither opened nor closed elsewhere while it is held.
+    if (::fcntl(fd, F_SETLK, &range) == 0) {
+        return Attempt::Locked;
+    }
+    return errno == EAGAIN || errno == EACCES || errno == EINTR ? Attempt::Busy : Attempt::Failed;
+}
 
-enum class Claim { Taken, Held, Failed };
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
-// Creates `path` holding `text`, all in one step where the file system allows it:
-// the text is written to a private file first and linked to the lock name, so a lock
-// is never seen half written, even when its creator is killed.
-Claim claim(const std::filesystem::path& path, const std::string& text) {
-#if !defined(_WIN32)
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    const auto draft =
-        path.parent_path() / ("." + path.filename().string() + "." + std::to_string(generator()));
-    const int fd =
-        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-        const bool written =
-            ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        ::close(fd);
-        const int linked = written ? ::link(draft.c_str(), path.c_str()) : -1;
-        const int linkError = errno;
-        ::unlink(draft.c_str());
-        if (linked == 0) {
-            return Claim::Taken;
+int openTable(const std::filesystem::path& path, FileLock::Missing missing) {
+    // A name made and removed again and again by someone else ends the tries.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // No link is followed and a FIFO cannot make the open wait; the type is judged on
+        // what was opened.
+        const int fd =
+            ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd >= 0 || errno != ENOENT || missing == FileLock::Missing::Refuse) {
+            return fd;
         }
-        if (written && linkError == EEXIST) {
-            return Claim::Held;
+        const int created = ::open(
+            path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        if (created >= 0 || errno != EEXIST) {
+            return created;
         }
-        // USB keys and some shares have no hard links: fall back to an exclusive create.
     }
-    const int direct =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (direct < 0) {
-        return errno == EEXIST ? Claim::Held : Claim::Failed;
-    }
-    const bool written =
-        ::write(direct, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(direct);
-    if (!written) {
-        ::unlink(path.c_str());
-        return Claim::Failed;
-    }
-    return Claim::Taken;
-#else
-    std::FILE* file = std::fopen(path.string().c_str(), "wbx");
-    if (file == nullptr) {
-        std::error_code ec;
-        return std::filesystem::exists(path, ec) ? Claim::Held : Claim::Failed;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written ? Claim::Taken : Claim::Failed;
-#endif
-}
-
-// Whether the lock at `path` belongs to nobody any more.
-bool isStale(const std::filesystem::path& path, std::chrono::seconds staleAfter) {
-#if defined(_WIN32)
-    std::error_code ec;
-    const auto written = std::filesystem::last_write_time(path, ec);
-    return !ec && std::filesystem::file_time_type::clock::now() - written > staleAfter;
-#else
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return false; // gone already, or not ours to judge
-    }
-    struct stat info {};
-    char buffer[512] = {};
-    ssize_t got = -1;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        got = ::read(fd, buffer, sizeof buffer - 1);
-    }
-    ::close(fd);
-    if (got < 0) {
-        return false;
-    }
-    if (std::time(nullptr) - info.st_mtime > staleAfter.count()) {
-        return true;
-    }
-    const std::string_view text(buffer, static_cast<std::size_t>(got));
-    const auto firstBreak = text.find('\n');
-    const auto secondBreak = text.find('\n', firstBreak + 1);
-    if (firstBreak == std::string_view::npos || secondBreak == std::string_view::npos) {
-        return false;
-    }
-    long pid = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + firstBreak, pid);
-    if (ec != std::errc() || end != text.data() + firstBreak) {
-        return false;
-    }
-    const auto host = text.substr(firstBreak + 1, secondBreak - firstBreak - 1);
-    return host == hostName() && !processAlive(pid);
-#endif
+    return -1;
 }
 
 } // namespace
 
-std::string FileLock::ownerText() {
-    return std::to_string(processId()) + "\n" + hostName() + "\n";
-}
+FileLock::FileLock(std::filesystem::path path, const std::string& displayName)
+    : FileLock(std::move(path), displayName, Timing{}) {}
 
-FileLock::FileLock(std::filesystem::path lockPath, const std::string& displayName)
-    : FileLock(std::move(lockPath), displayName, Timing{}) {}
-
-FileLock::FileLock(std::filesystem::path lockPath, const std::string& displayName, Timing timing)
-    : m_path(std::move(lockPath)) {
-    const std::string owner = ownerText();
-    // Breaking a stale lock is itself done under a second, short-lived lock, so that
-    // two programs finding the same stale lock never remove a fresh one by mistake.
-    const auto breakerPath = m_path.parent_path() / (m_path.filename().string() + ".break");
+FileLock::FileLock(std::filesystem::path path, const std::string& displayName, Timing timing,
+                   Missing missing)
+    : m_path(std::move(path)), m_displayName(displayName) {
     const auto deadline = std::chrono::steady_clock::now() + timing.wait;
     std::minstd_rand jitter{std::random_device{}()};
-    std::error_code ec;
     for (;;) {
-        switch (claim(m_path, owner)) {
-        case Claim::Taken:
-            return;
-        case Claim::Failed:
+        const int fd = openTable(m_path, missing);
+        if (fd < 0) {
+            if (errno == ENOENT && missing == Missing::Refuse) {
+                throw cannotOpenFile(displayName);
+            }
             throw cannotCreateFile(displayName);
-        case Claim::Held:
-            break;
         }
-        if (isStale(m_path, timing.staleAfter)) {
-            const Claim breaker = claim(breakerPath, owner);
-            if (breaker == Claim::Taken) {
-                if (isStale(m_path, timing.staleAfter)) {
-                    std::filesystem::remove(m_path, ec);
-                }
-                std::filesystem::remove(breakerPath, ec);
-                continue;
-            }
-            if (breaker == Claim::Held && isStale(breakerPath, timing.staleAfter)) {
-                std::filesystem::remove(breakerPath, ec);
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink > 1 ||
+            (opened.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            ::close(fd);
+            throw cannotCreateFile(displayName);
+        }
+        const Attempt attempt = tryLock(fd);
+        if (attempt == Attempt::Failed) {
+            ::close(fd);
+            throw cannotCreateFile(displayName);
+        }
+        if (attempt == Attempt::Locked) {
+            struct stat named {};
+            if (::lstat(m_path.c_str(), &named) == 0 && sameFile(named, opened)) {
+                m_handle = fd;
+                return;
             }
         }
+        // Held by another program, or replaced while we locked: the name is opened again,
+        // so a save that renamed a new table over it is waited for on the new table.
+        ::close(fd);
         if (std::chrono::steady_clock::now() >= deadline) {
             throw cannotCreateFile(displayName);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 + jitter() % 20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 25));
     }
 }
 
 FileLock::~FileLock() {
-    std::error_code ec;
-    std::filesystem::remove(m_path, ec);
+    // Closing the locked file is what lets go of the lock.
+    ::close(static_cast<int>(m_handle));
+}
+
+std::string FileLock::read(std::size_t maxBytes) const {
+    const int fd = static_cast<int>(m_handle);
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+        if (got == 0) {
+            return bytes;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw cannotOpenFile(m_displayName);
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            throw cannotOpenFile(m_displayName);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+void FileLock::replace(std::string_view bytes) const {
+    struct stat locked {};
+    if (::fstat(static_cast<int>(m_handle), &locked) != 0) {
+        throw cannotCreateFile(m_displayName);
+    }
+    ReplacedAttributes kept;
+    kept.permissions = locked.st_mode & 07777;
+    kept.owner = locked.st_uid;
+    kept.group = locked.st_gid;
+    replaceFileContents(m_path, bytes, m_displayName, kept);
 }
 
 } // namespace velinor

@@ -1,36 +1,54 @@
 #pragma once
 
+#include "core/file_read.h"
+
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace velinor {
 
-// A lock between programs, possibly on several machines sharing a folder: the lock is
-// a file holding the owner's process id and host name, created in one step. A lock
-// whose owner is gone (same host, process ended) or that is older than `staleAfter`
-// (another host, where the process cannot be asked) is taken over. Portable code,
-// no help from the kernel's lock tables, which network shares often lack.
+// An exclusive lock between programs, possibly on several machines sharing a folder,
+// taken on the shared file itself through the kernel's lock table: the kernel lets go
+// when the owner ends in any way, so no lock is ever left stale, and since nothing but
+// the file is involved, no lock can be planted beside it. The file is opened without
+// following a link and must be a regular file of one name with a write bit; it is
+// locked, then checked to be still the file at `path` (a save of another program may
+// have replaced it meanwhile, and then the new one is locked instead). Everything a
+// save reads and the attributes it keeps come through the locked file, never by name.
 class FileLock {
 public:
     struct Timing {
-        std::chrono::milliseconds wait{10000};
-        std::chrono::seconds staleAfter{30};
+        std::chrono::milliseconds wait{5000};
     };
+    enum class Missing { Create, Refuse };
 
-    // Waits for the lock at `lockPath`; throws cannotCreateFile(displayName) when it
-    // cannot be created or is still held by a live owner after `timing.wait`.
-    FileLock(std::filesystem::path lockPath, const std::string& displayName, Timing timing);
-    FileLock(std::filesystem::path lockPath, const std::string& displayName);
+    // Waits for the lock of the file at `path`, sleeping between tries, at most
+    // `timing.wait`. Throws cannotCreateFile(displayName) when the file cannot be
+    // locked for writing: held by another program all that time, not a regular file,
+    // a symlink, several names, no write right or bit; a missing file is created empty,
+    // or with Missing::Refuse gives cannotOpenFile(displayName).
+    FileLock(std::filesystem::path path, const std::string& displayName, Timing timing,
+             Missing missing = Missing::Create);
+    FileLock(std::filesystem::path path, const std::string& displayName);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // What the lock file of this process holds: "pid\nhost\n".
-    static std::string ownerText();
+    // The locked file's bytes; throws cannotOpenFile(displayName) on a read error or a
+    // file over `maxBytes`.
+    std::string read(std::size_t maxBytes = kMaxReadBytes) const;
+
+    // Replaces the locked file with `bytes` in one step (see replaceFileContents), the new
+    // file taking the permission bits and owner of the locked one.
+    void replace(std::string_view bytes) const;
 
 private:
     std::filesystem::path m_path;
+    std::string m_displayName;
+    std::intptr_t m_handle = -1;
 };
 
 } // namespace velinor

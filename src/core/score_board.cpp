@@ -54,10 +54,19 @@ void ScoreBoard::record(int row, std::string_view typedName, int seriesTime) {
     column(ScoreColumn::Time)[at(row)] = std::to_string(seriesTime);
 }
 
-void ScoreBoard::save(BestTimesTable& table, const std::filesystem::path& folder) const {
+void ScoreBoard::save(BestTimesTable& table, const std::filesystem::path& folder) {
     recordBestTime(table, m_recordRow, cell(ScoreColumn::Holder, m_recordRow), m_recordTime);
+    m_unsaved = true;
     // The table comes back with the records other drills saved meanwhile.
     table = saveBestTimes(folder, table);
+    m_unsaved = false;
+}
+
+void ScoreBoard::saveUnsaved(BestTimesTable& table, const std::filesystem::path& folder) {
+    if (m_unsaved) {
+        table = saveBestTimes(folder, table);
+        m_unsaved = false;
+    }
 }
 
 } // namespace velinor

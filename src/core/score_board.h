@@ -35,8 +35,15 @@ public:
     void record(int row, std::string_view typedName, int seriesTime);
 
     // Writes the last record into the table and the table to score.txt in `folder`.
-    // A failed write keeps the record in the table; the next record writes it.
-    void save(BestTimesTable& table, const std::filesystem::path& folder) const;
+    // A failed write keeps the record in the table; the next record writes it, or
+    // saveUnsaved at the end of the program.
+    void save(BestTimesTable& table, const std::filesystem::path& folder);
+
+    // Whether a record is in the table that no save has written yet.
+    bool hasUnsavedRecord() const { return m_unsaved; }
+
+    // Writes the table to score.txt in `folder` when it holds an unsaved record.
+    void saveUnsaved(BestTimesTable& table, const std::filesystem::path& folder);
 
 private:
     std::array<std::string, kScoreRows>& column(ScoreColumn column);
@@ -44,6 +51,7 @@ private:
     std::array<std::array<std::string, kScoreRows>, 4> m_cells;
     int m_recordRow = 0;
     int m_recordTime = 0;
+    bool m_unsaved = false;
 };
 
 } // namespace velinor

@@ -4,9 +4,11 @@
 #include "chem/code_structure.h"
 #include "chem/code_writer.h"
 #include "chem/french_name.h"
+#include "chem/input_limits.h"
 #include "chem/molecule_io.h"
 #include "core/accepted_forms.h"
 #include "core/atomic_file.h"
+#include "core/file_lock.h"
 #include "core/formula_lines.h"
 #include "core/formula_renderer.h"
 #include "core/question_bank.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -147,6 +150,9 @@ int runAdd(const Arguments& args) {
         return refuse(error->reason);
     }
     const auto& mol = *std::get<std::unique_ptr<RDKit::RWMol>>(read);
+    if (auto beyond = chem::drawingBeyondLimits(mol)) {
+        return refuse("ne peut être dessiné : " + *beyond);
+    }
     const auto written = chem::writeCode(mol);
     if (auto* refusal = std::get_if<chem::CannotDraw>(&written)) {
         return refuse("ne peut être dessiné : " + refusal->reason);
@@ -168,21 +174,33 @@ int runAdd(const Arguments& args) {
         if (!nameBytes.lossless) {
             return refuse("nom « " + name + " » : un caractère n'existe pas en Windows-1252");
         }
-        std::string bytes = readFileBytes(file, displayName);
-        const std::vector<std::string> lines = splitLines(bytes);
-        if (const std::size_t line = lineOfStructure(lines, drawnSmiles(code))) {
-            return refuse("déjà dans la banque, ligne " + std::to_string(line) + " : " +
-                          windows1252ToUtf8(lines[line - 1]));
+        std::string added;
+        std::size_t lineNumber = 0;
+        {
+            // Under the bank's lock from the read to the write: two teachers adding at once
+            // both keep their line, and the second sees the first's line as a duplicate.
+            const FileLock bank(resolveSaveTarget(file, displayName), displayName,
+                                FileLock::Timing{std::chrono::seconds(60)},
+                                FileLock::Missing::Refuse);
+            std::string bytes = bank.read();
+            const std::vector<std::string> lines = splitLines(bytes);
+            if (const std::size_t line = lineOfStructure(lines, drawnSmiles(code))) {
+                return refuse("déjà dans la banque, ligne " + std::to_string(line) + " : " +
+                              windows1252ToUtf8(lines[line - 1]));
+            }
+            if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') {
+                bytes += "\r\n";
+            }
+            added = nameBytes.bytes + "!" + code;
+            bytes += added + "\r\n";
+            // The whole bank is written beside and renamed over: an interruption leaves the
+            // old bank or the new one, never half a line.
+            bank.replace(bytes);
+            lineNumber = lines.size() + 1;
         }
-        if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') {
-            bytes += "\r\n";
-        }
-        const std::string added = nameBytes.bytes + "!" + code;
-        bytes += added + "\r\n";
-        // The whole bank is written beside and renamed over: an interruption leaves the
-        // old bank or the new one, never half a line.
-        writeFileAtomically(file, bytes, displayName);
-        const Preview preview(code, request.preview, lines.size() + 1);
+        // The lock is let go before the preview waits for the teacher, so that another
+        // add is never held up by a picture left open.
+        const Preview preview(code, request.preview, lineNumber);
         std::cout << preview.shown() << '\n' << windows1252ToUtf8(added) << '\n';
         preview.awaitTeacher();
         return 0;

@@ -4,6 +4,7 @@
 #include "chem/bank_names.h"
 #include "core/bank_check.h"
 #include "core/best_times.h"
+#include "core/class_folder.h"
 #include "core/question_bank.h"
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
@@ -148,6 +149,11 @@ int runCheck(const Arguments& args) {
         faulty = faulty || !scoreFindings.empty();
     }
     findings.print();
+
+    for (const auto& fault : classFolderFaults(folder)) {
+        std::cout << folder.string() << " : " << windows1252ToUtf8(fault) << '\n';
+        faulty = true;
+    }
 
     for (std::size_t i = 0; i < pools.size(); ++i) {
         std::cout << "famille " << i + 1 << " « " << windows1252ToUtf8(pools[i].label) << " » ("

@@ -1,6 +1,7 @@
 #include "tools/tool_commands.h"
 
 #include "chem/code_writer.h"
+#include "chem/input_limits.h"
 #include "chem/molecule_io.h"
 #include "tools/tool_options.h"
 
@@ -24,6 +25,11 @@ int runDraw(const Arguments& args) {
             continue;
         }
         const auto& mol = *std::get<std::unique_ptr<RDKit::RWMol>>(read);
+        if (auto beyond = chem::drawingBeyondLimits(mol)) {
+            std::cout << "ne peut être dessiné : " << *beyond << '\n';
+            status = 1;
+            continue;
+        }
         auto code = chem::writeCode(mol);
         if (auto* refusal = std::get_if<chem::CannotDraw>(&code)) {
             std::cout << "ne peut être dessiné : " << refusal->reason << '\n';

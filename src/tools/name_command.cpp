@@ -2,6 +2,7 @@
 
 #include "chem/code_structure.h"
 #include "chem/french_name.h"
+#include "chem/input_limits.h"
 #include "chem/molecule_io.h"
 #include "core/windows1252.h"
 #include "tools/tool_options.h"
@@ -16,6 +17,10 @@ const std::string kOutside = "hors du champ : ";
 
 // One line for one molecule; false when the line is not a name.
 bool printName(const RDKit::ROMol& mol) {
+    if (auto beyond = chem::moleculeBeyondLimits(mol)) {
+        std::cout << kOutside << *beyond << '\n';
+        return false;
+    }
     const auto name = chem::frenchName(mol);
     if (const auto* outside = std::get_if<chem::OutOfScope>(&name)) {
         std::cout << kOutside << outside->reason << '\n';

@@ -1,5 +1,6 @@
 #include "tools/tool_commands.h"
 
+#include "chem/input_limits.h"
 #include "core/formula_renderer.h"
 #include "core/question_bank.h"
 #include "core/question_pool.h"
@@ -78,6 +79,16 @@ struct SheetEntry {
 // Each molecule by a fresh renderer, drawn exactly as the drill shows a question, its
 // band scaled into `target`.
 void paintPicture(QPainter& painter, const QRect& target, const std::string& code) {
+    // Painted, a code far beyond the picture would fill the PDF with clipped strokes, as
+    // much memory as the line is long: it is said instead.
+    if (chem::codeBeyondLimits(code)) {
+        QFont font("Arial");
+        font.setPixelSize(24);
+        painter.setFont(font);
+        painter.drawText(target, Qt::AlignCenter | Qt::TextWordWrap,
+                         QStringLiteral("(formule trop longue pour l'image)"));
+        return;
+    }
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(static_cast<double>(target.width()) / kPictureWidth,

@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "core/accepted_forms.h"
+#include "core/class_folder.h"
 #include "core/series_clock.h"
 #include "ui/Score.h"
 #include "ui/Unit2.h"
@@ -358,6 +359,8 @@ void TMainForm::FormCreate() {
         }
         m_cycle.setBank(&*m_data.bank);
         m_data.bestTimes = velinor::loadBestTimes(m_data.folder);
+        // Said at once rather than after the pupil's first record.
+        velinor::requireSaveableFolder(m_data.folder);
     });
     // The other correct names are a help, not a need: a file that cannot be read is
     // reported and the drill runs with the bank's names alone.

@@ -8,6 +8,7 @@
 #include "ui/text_codec.h"
 #include "ui/window_fonts.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -88,6 +89,8 @@ Tres::Tres(velinor::DrillContext& data, QWidget* parent) : SteadyDialog(parent),
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(587, 506);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &Tres::saveUnsavedRecord);
 }
 
 void Tres::createControls() {
@@ -227,6 +230,13 @@ std::optional<std::string> Tres::askHolderName(const std::string& family) {
         return std::nullopt;
     }
     return velinor::toWindows1252Lossy(box.textValue());
+}
+
+void Tres::saveUnsavedRecord() {
+    if (m_data.bestTimes && m_board.hasUnsavedRecord()) {
+        velinor::reportingErrors(this,
+                                 [&] { m_board.saveUnsaved(*m_data.bestTimes, m_data.folder); });
+    }
 }
 
 void Tres::OKButtonClick() {

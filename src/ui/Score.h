@@ -31,6 +31,10 @@ public:
 
     void OKButtonClick();
 
+    // Writes a record that no save could write yet (another drill held score.txt); the
+    // program calls it when it ends, so that no record is lost without being told.
+    void saveUnsavedRecord();
+
     // A grid cell by its composed name ("lab" or "label" and a number, in any case);
     // null when no cell has that name, or before the window was first shown or filled.
     QLabel* cell(const QString& name) const;

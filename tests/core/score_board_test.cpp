@@ -120,6 +120,27 @@ TEST_F(ScoreBoardSave, WritesTheRecordIntoTheTableAndTheFile) {
     EXPECT_EQ(loadBestTimes(m_folder).lines, table.lines);
 }
 
+TEST_F(ScoreBoardSave, RecordNoSaveCouldWriteIsKeptAndWrittenAtTheEnd) {
+    ScoreBoard board;
+    BestTimesTable table = tableOfTimes();
+    saveBestTimes(m_folder, table);
+    const auto score = m_folder / kScoreFileName;
+    // A table made read-only stays so, even for the super-user.
+    std::filesystem::permissions(score, std::filesystem::perms(0444));
+    board.fill(table, kFamilies);
+    board.record(2, "Ana", 7);
+    EXPECT_THROW(board.save(table, m_folder), VelinorError);
+    EXPECT_TRUE(board.hasUnsavedRecord());
+    EXPECT_EQ(table.lines[16], "7");
+    EXPECT_EQ(loadBestTimes(m_folder).lines, tableOfTimes().lines);
+
+    std::filesystem::permissions(score, std::filesystem::perms(0644));
+    board.saveUnsaved(table, m_folder);
+    EXPECT_FALSE(board.hasUnsavedRecord());
+    EXPECT_EQ(loadBestTimes(m_folder).lines[1], "Ana");
+    EXPECT_EQ(loadBestTimes(m_folder).lines[16], "7");
+}
+
 TEST_F(ScoreBoardSave, ShortTableRaisesTheListIndexErrorAndWritesNothing) {
     ScoreBoard board;
     BestTimesTable table = tableOfTimes();

@@ -3,16 +3,22 @@
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
 
+#include "other_user.h"
 #include "test_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <thread>
 
 namespace velinor {
 namespace {
@@ -137,47 +143,196 @@ TEST_F(SharedScore, RecordIsSavedOverARecordMadeMeanwhileOnAnotherFamily) {
     EXPECT_EQ(loadBestTimes(m_folder).lines, expected);
 }
 
-TEST_F(SharedScore, LockOfAProcessThatEndedIsTakenOver) {
-    const pid_t gone = fork();
-    if (gone == 0) {
-        _exit(0);
+// What a crashed drill of the old kind, or a pupil, may leave beside the table under
+// the name a lock file once had; the lock lives on the table itself now, so none of it
+// may hold a save up.
+struct PlantedLock {
+    const char* name;
+    std::function<void(const fs::path& lock)> plant;
+};
+
+class PlantedLockBeside : public SharedScore, public ::testing::WithParamInterface<PlantedLock> {};
+
+TEST_P(PlantedLockBeside, NeverBlocksTheSaveOfAnotherUser) {
+    // A sticky folder everybody may write, as /tmp: nobody may remove another's lock.
+    fs::permissions(m_folder, fs::perms(01777));
+    GetParam().plant(lock());
+    if (canActAsOthers()) {
+        ASSERT_EQ(::lchown(lock().c_str(), kPupilA, kPupilA), 0);
+        ASSERT_EQ(::chown(score().c_str(), kPupilB, kPupilB), 0);
     }
-    waitFor(gone);
-    char host[256] = {};
-    gethostname(host, sizeof host - 1);
-    std::ofstream(lock(), std::ios::binary) << gone << "\n" << host << "\n";
-    BestTimesTable mine = loadBestTimes(m_folder);
-    recordBestTime(mine, 1, "Ana", 10);
-    EXPECT_EQ(saveBestTimes(m_folder, mine).lines, with(table(100000), 1, "Ana", "10"));
-    EXPECT_FALSE(fs::exists(lock()));
+    const int status = runAs({kPupilB, kPupilB, {}}, [&] {
+        BestTimesTable mine = loadBestTimes(m_folder);
+        recordBestTime(mine, 1, "Ana", 10);
+        try {
+            saveBestTimes(m_folder, mine);
+        } catch (const VelinorError&) {
+            return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(loadBestTimes(m_folder).lines, with(table(100000), 1, "Ana", "10"));
+    std::error_code ec;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(lock(), ec))) << "a planted name is left alone";
 }
 
-TEST_F(SharedScore, OldLockOfAnotherHostIsTakenOver) {
-    std::ofstream(lock(), std::ios::binary) << "12345\nautre-poste\n";
-    fs::last_write_time(lock(), fs::file_time_type::clock::now() - std::chrono::minutes(5));
-    BestTimesTable mine = loadBestTimes(m_folder);
-    recordBestTime(mine, 1, "Ana", 10);
-    EXPECT_EQ(saveBestTimes(m_folder, mine).lines, with(table(100000), 1, "Ana", "10"));
-    EXPECT_FALSE(fs::exists(lock()));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlantedLockBeside,
+    ::testing::Values(
+        PlantedLock{"StaleLockOfAKilledDrill",
+                    [](const fs::path& lock) {
+                        std::ofstream(lock, std::ios::binary) << "999999\nautre-poste\n";
+                    }},
+        PlantedLock{"LivePidAndATimeInTheFuture",
+                    [](const fs::path& lock) {
+                        char host[256] = {};
+                        gethostname(host, sizeof host - 1);
+                        std::ofstream(lock, std::ios::binary) << "1\n" << host << "\n";
+                        fs::last_write_time(lock, fs::file_time_type::clock::now() +
+                                                      std::chrono::hours(24 * 365));
+                    }},
+        PlantedLock{"SymlinkToNowhere",
+                    [](const fs::path& lock) { fs::create_symlink("/nonexistent/lock", lock); }},
+        PlantedLock{"SymlinkToTheTable",
+                    [](const fs::path& lock) { fs::create_symlink("score.txt", lock); }},
+        PlantedLock{"Folder",
+                    [](const fs::path& lock) {
+                        fs::create_directory(lock);
+                        std::ofstream(lock / "inside", std::ios::binary) << "x";
+                    }},
+        PlantedLock{"Fifo",
+                    [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A drill of another user holding the table's lock, until it is told to end or killed.
+class LockHolder {
+public:
+    explicit LockHolder(
+        const fs::path& table,
+        std::function<void(const fs::path&)> whileHeld = [](const fs::path&) {})
+        : m_whileHeld(std::move(whileHeld)) {
+        if (::pipe(m_ready) != 0 || ::pipe(m_go) != 0) {
+            throw std::runtime_error("pipe");
+        }
+        m_child = startAs({kPupilA, kPupilA, {}}, [&] {
+            try {
+                const FileLock held(table, "score.txt", {std::chrono::milliseconds(2000)});
+                char byte = 'x';
+                [[maybe_unused]] const auto told = ::write(m_ready[1], &byte, 1);
+                [[maybe_unused]] const auto heard = ::read(m_go[0], &byte, 1);
+                m_whileHeld(table);
+            } catch (const VelinorError&) {
+                return 1;
+            }
+            return 0;
+        });
+        char byte = 0;
+        m_locked = ::read(m_ready[0], &byte, 1) == 1;
+    }
+    ~LockHolder() {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            waitForChild(m_child);
+        }
+        for (const int fd : {m_ready[0], m_ready[1], m_go[0], m_go[1]}) {
+            ::close(fd);
+        }
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool locked() const { return m_locked; }
+    // Lets the holder do its work under the lock and end; returns its exit status.
+    int release() {
+        char byte = 'x';
+        [[maybe_unused]] const auto told = ::write(m_go[1], &byte, 1);
+        const int status = waitForChild(m_child);
+        m_child = -1;
+        return status;
+    }
+    void kill() {
+        ::kill(m_child, SIGKILL);
+        waitForChild(m_child);
+        m_child = -1;
+    }
+
+private:
+    std::function<void(const fs::path&)> m_whileHeld;
+    int m_ready[2] = {-1, -1};
+    int m_go[2] = {-1, -1};
+    pid_t m_child = -1;
+    bool m_locked = false;
+};
 
 TEST_F(SharedScore, LockOfALiveOwnerMakesTheOtherWaitThenGiveUpWithTheError) {
-    const FileLock held(lock(), "score.txt");
+    fs::permissions(score(), fs::perms(0666));
+    LockHolder other(score());
+    ASSERT_TRUE(other.locked());
     try {
-        const FileLock second(lock(), "score.txt", {std::chrono::milliseconds(150)});
+        const FileLock second(score(), "score.txt", {std::chrono::milliseconds(150)});
         FAIL() << "a held lock was taken twice";
     } catch (const VelinorError& error) {
         EXPECT_STREQ(error.what(), "Ne peut cr\xE9"
                                    "er le fichier score.txt");
     }
-    EXPECT_TRUE(fs::exists(lock()));
+    EXPECT_EQ(loadBestTimes(m_folder).lines, table(100000));
+    EXPECT_EQ(other.release(), 0);
+    EXPECT_NO_THROW(FileLock(score(), "score.txt", {std::chrono::milliseconds(150)}));
 }
 
-TEST_F(SharedScore, FreshLockOfAnotherHostIsRespected) {
-    std::ofstream(lock(), std::ios::binary) << "12345\nautre-poste\n";
-    EXPECT_THROW(FileLock(lock(), "score.txt", {std::chrono::milliseconds(150)}), VelinorError);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(lock()).rdbuf()), {}),
-              "12345\nautre-poste\n");
+TEST_F(SharedScore, LockOfAKilledDrillIsLetGoByTheKernel) {
+    fs::permissions(score(), fs::perms(0666));
+    LockHolder other(score());
+    ASSERT_TRUE(other.locked());
+    EXPECT_THROW(FileLock(score(), "score.txt", {std::chrono::milliseconds(100)}), VelinorError);
+    other.kill();
+    BestTimesTable mine = loadBestTimes(m_folder);
+    recordBestTime(mine, 1, "Ana", 10);
+    EXPECT_EQ(saveBestTimes(m_folder, mine).lines, with(table(100000), 1, "Ana", "10"));
+    EXPECT_FALSE(fs::exists(lock()));
+}
+
+TEST_F(SharedScore, LinkSwappedInUnderTheLockLeaksNoPrivateFile) {
+    if (!canActAsOthers()) {
+        GTEST_SKIP() << "needs a pupil other than the victim: run as root";
+    }
+    // The victim's private file, in a folder only the victim may enter.
+    const fs::path privateFolder = m_folder / "prive";
+    fs::create_directory(privateFolder);
+    fs::permissions(privateFolder, fs::perms(0700));
+    std::string secret;
+    for (int i = 0; i < 40; ++i) {
+        secret += "secret " + std::to_string(i) + "\r\n";
+    }
+    std::ofstream(privateFolder / "journal.txt", std::ios::binary) << secret;
+    fs::permissions(privateFolder / "journal.txt", fs::perms(0600));
+    fs::permissions(m_folder, fs::perms(0777));
+    fs::permissions(score(), fs::perms(0666));
+
+    // The swap is one rename, so that the table's name never goes missing meanwhile.
+    LockHolder attacker(score(), [&](const fs::path& table) {
+        fs::create_symlink(privateFolder / "journal.txt", m_folder / "lien");
+        fs::rename(m_folder / "lien", table);
+    });
+    ASSERT_TRUE(attacker.locked());
+    BestTimesTable mine = loadBestTimes(m_folder);
+    recordBestTime(mine, 1, "Ana", 10);
+    auto victim = std::async(std::launch::async, [&] { return saveBestTimes(m_folder, mine); });
+    // Whether the victim waits already or comes later, it must meet the link the same way.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(attacker.release(), 0);
+    EXPECT_THROW(victim.get(), VelinorError);
+    EXPECT_TRUE(fs::is_symlink(score()));
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
+        if (entry.symlink_status().type() == fs::file_type::regular &&
+            entry.path() != privateFolder / "journal.txt") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_EQ(bytes.find("secret"), std::string::npos) << entry.path();
+        }
+    }
+    EXPECT_EQ(fs::status(privateFolder / "journal.txt").permissions(), fs::perms(0600));
 }
 
 } // namespace

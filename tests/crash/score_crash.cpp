@@ -5,14 +5,19 @@
 //
 // Two savers record ever better times, both on family 1 and each on families of its
 // own; the table carries half a megabyte of lines after the 30th so that a kill often
-// lands in the middle of a write. Prints the figures and exits 1 on any fault.
+// lands in the middle of a write. Run as root, the savers are two pupils of a class
+// group (spare numeric ids) saving in the group's setgid folder. A lock file of the old
+// kind is planted beside the table by a third user, one kind chosen by the seed: it must
+// hold nobody up. Prints the figures and exits 1 on any fault.
 
 #include "core/best_times.h"
 #include "core/file_read.h"
 #include "core/text_lines.h"
 #include "core/velinor_error.h"
 
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,12 +128,51 @@ std::string compare(const Times& before, const Times& now) {
     }
 }
 
+constexpr gid_t kClassGroup = 42430;
+constexpr uid_t kPlanter = 42433;
+
+bool asRoot() {
+    return geteuid() == 0;
+}
+
 pid_t startSaver(const fs::path& folder, char name, unsigned seed) {
     const pid_t child = fork();
     if (child == 0) {
+        const uid_t pupil = name == 'A' ? 42431 : 42432;
+        if (asRoot() && (setgroups(1, &kClassGroup) != 0 || setresgid(pupil, pupil, pupil) != 0 ||
+                         setresuid(pupil, pupil, pupil) != 0)) {
+            _exit(3);
+        }
         saveForever(folder, name, seed);
     }
     return child;
+}
+
+const char* const kPlantedKinds[] = {"file of a live pid dated next year", "symlink", "folder",
+                                     "FIFO"};
+
+// Leaves `score.txt.lock` beside the table as a pupil could; returns its kind.
+std::string plantLock(const fs::path& folder, unsigned kind) {
+    const fs::path lock = folder / "score.txt.lock";
+    switch (kind % 4) {
+    case 0:
+        std::ofstream(lock, std::ios::binary) << "1\nlocalhost\n";
+        fs::last_write_time(lock, fs::file_time_type::clock::now() + std::chrono::hours(24 * 365));
+        break;
+    case 1:
+        fs::create_symlink("/nonexistent", lock);
+        break;
+    case 2:
+        fs::create_directory(lock);
+        break;
+    default:
+        mkfifo(lock.c_str(), 0666);
+        break;
+    }
+    if (asRoot()) {
+        [[maybe_unused]] const int owned = lchown(lock.c_str(), kPlanter, kPlanter);
+    }
+    return kPlantedKinds[kind % 4];
 }
 
 } // namespace
@@ -152,6 +196,14 @@ int main(int argc, char** argv) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "score.txt", std::ios::binary) << velinor::joinLinesCrLf(firstTable());
+    if (asRoot() &&
+        (chown(folder.c_str(), 0, kClassGroup) != 0 || chmod(folder.c_str(), 02770) != 0 ||
+         chown((folder / "score.txt").c_str(), 0, kClassGroup) != 0 ||
+         chmod((folder / "score.txt").c_str(), 0660) != 0)) {
+        std::perror("class folder");
+        return 2;
+    }
+    const std::string planted = plantLock(folder, seed);
 
     std::mt19937 random(seed);
     std::array<pid_t, 2> savers = {startSaver(folder, 'A', seed + 1),
@@ -228,7 +280,7 @@ int main(int argc, char** argv) {
     stop = true;
     reader.join();
 
-    // After the last kill a drill still saves: the lock of the dead is taken over.
+    // After the last kill a drill still saves: the kernel let go of the dead's locks.
     Times last{};
     std::string finalProblem;
     try {
@@ -252,11 +304,13 @@ int main(int argc, char** argv) {
     }
     std::size_t strays = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        strays += entry.path().filename() != "score.txt" ? 1 : 0;
+        const auto name = entry.path().filename();
+        strays += name != "score.txt" && name != "score.txt.lock" ? 1 : 0;
     }
     std::printf("kills %d, reads %ld, records kept on families 2-15 %lld, corrupt tables %d, "
-                "stray files %zu, seed %u\n",
-                kills, reads.load(), records, corrupt, strays, seed);
+                "stray files %zu, planted lock: %s, savers: %s, seed %u\n",
+                kills, reads.load(), records, corrupt, strays, planted.c_str(),
+                asRoot() ? "two pupils of a group" : "this user", seed);
     for (const auto& what : faults) {
         std::printf("FAULT %s\n", what.c_str());
     }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace velinor::testing {
@@ -242,6 +244,94 @@ TEST(AddCommand, MissingOrUnwritableBankIsReportedInFrenchAndLeftAlone) {
         << readOnly.out;
     EXPECT_EQ(bytesOf(formulas), kCleanFormulas);
     chmod(formulas.c_str(), 0644);
+}
+
+// Two teachers adding to one bank at once, each as a user of their own where the test
+// runs as root: every line printed is in the bank, and one molecule is added once.
+class TwoAddsAtOnce : public ::testing::Test {
+protected:
+    // The duplicate search reads every line of the bank: a long bank keeps each add
+    // between its reading and its writing long enough for the other to come in between.
+    static constexpr int kBankLines = 400;
+
+    void SetUp() override {
+        writeCleanBank(m_folder);
+        std::string formulas = kCleanFormulas;
+        for (int i = 3; i < kBankLines; ++i) {
+            formulas += "\xE9thanol!CH3_CH2_o\r\n";
+        }
+        m_folder.write("formule.txt", formulas);
+        if (geteuid() == 0) {
+            chmod(m_folder.path().c_str(), 0777);
+            chmod((m_folder.path() / "formule.txt").c_str(), 0666);
+            chmod(m_previews.path().c_str(), 01777);
+            m_as[0] = "setpriv --reuid=42421 --regid=42421 --clear-groups ";
+            m_as[1] = "setpriv --reuid=42422 --regid=42422 --clear-groups ";
+        }
+    }
+
+    struct Added {
+        int status = -1;
+        std::string out;
+    };
+
+    std::vector<Added> addBoth(const std::string& first, const std::string& second) {
+        const std::string smiles[2] = {first, second};
+        std::string command;
+        for (int i = 0; i < 2; ++i) {
+            const auto out = m_outputs.path() / ("out" + std::to_string(i));
+            command += "(" + m_as[i] + "'" + VELINOR_TOOL + "' add " + m_folder.quoted() +
+                       " --smiles '" + smiles[i] + "' > '" + out.string() +
+                       "' 2>/dev/null; echo $? > '" + out.string() + ".status') & ";
+        }
+        command += "wait";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::vector<Added> added(2);
+        for (int i = 0; i < 2; ++i) {
+            const auto out = m_outputs.path() / ("out" + std::to_string(i));
+            added[i].out = bytesOf(out);
+            added[i].status = std::atoi(bytesOf(out.string() + ".status").c_str());
+        }
+        return added;
+    }
+
+    std::string bank() const { return bytesOf(m_folder.path() / "formule.txt"); }
+    long bankLines() const {
+        const std::string bytes = bank();
+        return static_cast<long>(std::count(bytes.begin(), bytes.end(), '\n'));
+    }
+
+    PreviewFolder m_previews;
+    BankFolder m_folder;
+    BankFolder m_outputs;
+    std::string m_as[2];
+};
+
+TEST_F(TwoAddsAtOnce, BothKeepTheirLine) {
+    // Names without accents: the line printed in UTF-8 is the line written.
+    long lines = kBankLines;
+    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
+             {"CCCO", "CCCCO"}, {"CC(O)C", "CCCC"}, {"CCCCC", "CCCCCC"}}) {
+        for (const Added& added : addBoth(first, second)) {
+            ASSERT_EQ(added.status, 0) << added.out;
+            const std::string line = added.out.substr(added.out.find('\n') + 1);
+            EXPECT_NE(bank().find(line.substr(0, line.size() - 1) + "\r\n"), std::string::npos)
+                << line;
+            ++lines;
+        }
+        EXPECT_EQ(bankLines(), lines);
+    }
+}
+
+TEST_F(TwoAddsAtOnce, TheSameMoleculeIsAddedOnceAndRefusedOnce) {
+    const auto added = addBoth("CCCCCO", "OCCCCC");
+    EXPECT_EQ(added[0].status + added[1].status, 1) << added[0].out << added[1].out;
+    const Added& refused = added[0].status == 1 ? added[0] : added[1];
+    EXPECT_EQ(refused.out.rfind(
+                  "d\xC3\xA9j\xC3\xA0 dans la banque, ligne " + std::to_string(kBankLines + 1), 0),
+              0u)
+        << refused.out;
+    EXPECT_EQ(bankLines(), kBankLines + 1);
 }
 
 TEST(AddCommand, WithoutSmilesPrintsTheUsage) {

@@ -444,6 +444,34 @@ TEST_F(ScoreWindowTest, UnwritableFileKeepsTheRecordForTheNextOne) {
     EXPECT_EQ(readBytes(scoreFile()), crLf(expected));
 }
 
+TEST_F(ScoreWindowTest, RecordNoSaveCouldWriteIsWrittenWhenTheDrillEnds) {
+    m_window.FormActivate();
+    fs::permissions(scoreFile(), fs::perms::owner_read);
+    m_current = "alcanes";
+    {
+        ModalCloser closer([&](QWidget* modal) {
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                input->setTextValue("Paul");
+                input->accept();
+            } else {
+                modal->close();
+            }
+        });
+        m_window.estmeill(10, m_current);
+    }
+    fs::permissions(scoreFile(), fs::perms::owner_read | fs::perms::owner_write);
+    // What the program's end runs; a second call finds nothing left to write.
+    m_window.saveUnsavedRecord();
+    std::vector<std::string> expected = sampleLines();
+    expected[0] = "Paul";
+    expected[15] = "10";
+    EXPECT_EQ(readBytes(scoreFile()), crLf(expected));
+    fs::permissions(scoreFile(), fs::perms::owner_read);
+    ModalCloser noBox([](QWidget* modal) { modal->close(); });
+    m_window.saveUnsavedRecord();
+    EXPECT_EQ(noBox.handled(), 0);
+}
+
 // ---- Window behaviour -------------------------------------------------------------
 
 TEST(ScoreWindowKeys, EnterHidesEscDoesNothingCloseBoxHides) {
