@@ -3,19 +3,19 @@
 # shipped question files and icon beside it) and makes from it, in BUILD/packages, the
 # setup program and the portable zip.
 set -euo pipefail
-build=$1
+build=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 stage=$build/stage/Velinor
 packages=$build/packages
 
 rm -rf "$build/stage" && mkdir -p "$stage" "$packages"
-cmake --install "$build" --prefix "$stage" --component drill >/dev/null
+cmake --install "$build" --prefix "$stage" --component drill --strip >/dev/null
 
 zip_file=$packages/velinor-$version-windows-portable.zip
 rm -f "$zip_file"
-(cd "$build/stage" && zip -q -r -X "$(realpath "$zip_file")" Velinor)
+(cd "$build/stage" && zip -q -r -X "$zip_file" Velinor)
 
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$(realpath "$stage")" \
-  -DOUTFILE="$(realpath "$packages")/velinor-$version-setup.exe" "$here/velinor.nsi"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" \
+  -DOUTFILE="$packages/velinor-$version-setup.exe" "$here/velinor.nsi"
 ls -l "$packages"

@@ -52,16 +52,12 @@ bool isPassing(DWORD error) {
            error == ERROR_ACCESS_DENIED;
 }
 
-// ReplaceFileW keeps the replaced file's attributes, security and creation date, as the
-// rename of a file that kept its permission bits does on Linux. Some shares and FAT keys
-// refuse it; a write-through move over the old name then does the same in one step.
-bool replaceWith(const std::filesystem::path& path, const std::filesystem::path& temporary,
-                 bool exists) {
+// A rename over the old name, written through to the disk before it returns: one step on
+// NTFS and on SMB shares, the old file whole or the new one. (ReplaceFileW would keep
+// more of the old file, but on failure some systems leave its own temporaries behind,
+// in a class folder every pupil sees.)
+bool moveOver(const std::filesystem::path& path, const std::filesystem::path& temporary) {
     for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
-        if (exists && ::ReplaceFileW(path.c_str(), temporary.c_str(), nullptr,
-                                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0) {
-            return true;
-        }
         if (::MoveFileExW(temporary.c_str(), path.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
             return true;
@@ -116,14 +112,20 @@ void requireReplaceable(const std::filesystem::path& path, const std::string& di
 
 void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const std::string& displayName) {
-    const bool exists = windowsFileKind(path).exists();
+    // The new file takes the old one's visible attributes (hidden, archive ...), as a
+    // rename of a file that kept its permission bits does on Linux.
+    const WindowsFileKind old = windowsFileKind(path);
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD attributes = old.exists() && (old.attributes & kKept) != 0 ? old.attributes & kKept
+                                                                           : FILE_ATTRIBUTE_NORMAL;
     std::filesystem::path temporary;
     HANDLE created = INVALID_HANDLE_VALUE;
     // A name left by a killed save, or planted, is simply passed by.
     for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = temporaryBeside(path);
-        created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+        created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                attributes, nullptr);
         if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS &&
             ::GetLastError() != ERROR_ALREADY_EXISTS) {
             break;
@@ -134,7 +136,7 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
         throw cannotCreateFile(displayName);
     }
     if (!writeAll(file.get(), bytes) || ::FlushFileBuffers(file.get()) == 0 || !file.close() ||
-        !replaceWith(path, temporary, exists)) {
+        !moveOver(path, temporary)) {
         file.close();
         ::DeleteFileW(temporary.c_str());
         throw cannotCreateFile(displayName);

@@ -66,9 +66,12 @@ std::filesystem::path folderOfThatName(const std::filesystem::path& folder) {
     return folder / L"score.txt";
 }
 
+// Empty when this system makes no symbolic link.
 std::filesystem::path linkToAnotherPupilsFile(const std::filesystem::path& folder) {
     writeBytes(folder / L"autre.txt", kOld);
-    ::CreateSymbolicLinkW((folder / L"score.txt").c_str(), (folder / L"autre.txt").c_str(), 0);
+    if (!makeSymbolicLink(folder / L"score.txt", folder / L"autre.txt")) {
+        return {};
+    }
     return folder / L"score.txt";
 }
 
@@ -81,8 +84,7 @@ class AtomicSaveRefused : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(AtomicSaveRefused, ThrowsAndLeavesTheFolderAsItWas) {
     WindowsTestFolder folder;
     const auto target = GetParam().prepare(folder.path());
-    if (GetParam().prepare == linkToAnotherPupilsFile &&
-        !std::filesystem::is_symlink(std::filesystem::symlink_status(target))) {
+    if (target.empty()) {
         GTEST_SKIP() << "this system makes no symbolic link here";
     }
     std::vector<std::pair<std::wstring, std::string>> before;

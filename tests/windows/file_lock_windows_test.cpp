@@ -69,8 +69,7 @@ TEST_F(FileLockOnWindows, LockOfAClosedHandleIsFree) {
 
 TEST_F(FileLockOnWindows, LinkPlantedAsTheLockIsRefused) {
     writeBytes(m_folder.path() / L"autre.txt", "ne pas toucher");
-    ::CreateSymbolicLinkW(lockPath().c_str(), (m_folder.path() / L"autre.txt").c_str(), 0);
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(lockPath()))) {
+    if (!makeSymbolicLink(lockPath(), m_folder.path() / L"autre.txt")) {
         GTEST_SKIP() << "this system makes no symbolic link here";
     }
     EXPECT_THROW(FileLock(lockPath(), "score.txt", kShortWait), VelinorError);

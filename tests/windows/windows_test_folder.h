@@ -61,6 +61,17 @@ private:
     std::filesystem::path m_path;
 };
 
+// Makes `link` a symbolic link to `target`; false where this system makes none (Windows
+// without the right to make them, Wine, whose call makes nothing).
+inline bool makeSymbolicLink(const std::filesystem::path& link,
+                             const std::filesystem::path& target) {
+    ::CreateSymbolicLinkW(link.c_str(), target.c_str(),
+                          SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    const DWORD attributes = ::GetFileAttributesW(link.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 inline std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
