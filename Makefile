@@ -15,7 +15,8 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6
 	fontconfig xvfb xauth python3 librdkit-dev libboost-dev ccache \
 	clang-14 libclang-rt-14-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db \
 	libx11-dev x11-utils openbox time \
-	g++-mingw-w64-x86-64-posix ninja-build googletest wine wine64 nsis zip xdotool imagemagick
+	g++-mingw-w64-x86-64-posix ninja-build googletest wine wine64 nsis zip xdotool x11-xkb-utils \
+	imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

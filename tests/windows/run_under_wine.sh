@@ -30,8 +30,10 @@ fail() { echo "ÉCHEC : $*" >&2; exit 1; }
 
 # --- the display -------------------------------------------------------------------------
 xvfb_pid=
+wm_pid=
 cleanup() {
   wineserver -k 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -48,8 +50,11 @@ else
   rm -f "$display_file"
 fi
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-# A French keyboard, as in a French classroom: "é" is a key of its own.
+# A French keyboard, as in a French classroom: "é" is a key of its own. A window manager
+# maximizes the drill's window as on a desktop, which places its controls below.
 setxkbmap fr
+openbox >/dev/null 2>&1 &
+wm_pid=$!
 mkdir -p "$shots"
 shot() { import -window root "$shots/$1.png"; }
 
@@ -99,7 +104,13 @@ app_data=$(winepath -u "$(wine cmd /c echo %APPDATA% | tr -d '\r')")
 user_folder=$app_data/Velinor
 
 step "Premier démarrage par le raccourci"
-VELINOR_CHECK_START=1 wine start /wait "$shortcut_windows" || fail "le raccourci ne démarre pas le drill"
+mapfile -t shortcut < <(python3 "$source_dir/tests/windows/shortcut_command.py" \
+  "$(winepath -u "$shortcut_windows")")
+[ "${shortcut[0]}" = 'C:\Program Files\Velinor\velinor.exe' ] || fail "le raccourci lance « ${shortcut[0]} »"
+[ "${shortcut[1]}" = '--user-folder' ] || fail "le raccourci passe « ${shortcut[1]} »"
+[ "${shortcut[2]}" = 'C:\Program Files\Velinor\velinor.ico' ] || fail "le raccourci n'a pas l'icône"
+start_from_shortcut() { wine "${shortcut[0]}" "${shortcut[1]}"; }
+VELINOR_CHECK_START=1 start_from_shortcut || fail "le drill lancé par le raccourci ne montre pas sa fenêtre"
 for f in famille.txt formule.txt score.txt; do
   cmp "$source_dir/data/$f" "$user_folder/$f" || fail "$f n'est pas copié dans %APPDATA%\\Velinor"
 done
@@ -110,7 +121,7 @@ step "Une série jouée au clavier"
 # shipped one, whose record for the first family the series beats.
 printf 'alcanes/V\r\n' > "$user_folder/famille.txt"
 printf 'nom!code\r\n\xe9thane!CH3_CH3V\r\n' > "$user_folder/formule.txt"
-wine start "$shortcut_windows"
+start_from_shortcut &
 window=
 for _ in $(seq 100); do
   window=$(xdotool search --onlyvisible --name '^Velinor$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
@@ -119,12 +130,16 @@ done
 [ -n "$window" ] || { shot no-window; fail "la fenêtre principale ne s'affiche pas"; }
 sleep 2
 shot 1-main-window
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-# The family box has the focus at start: choosing "alcanes" by typing it starts the series.
+# The window is maximized on the 1280 × 1024 screen: the family box and the answer box
+# are at fixed places. Typing "alcanes" in the family box starts the series.
+xdotool mousemove 330 52 click 1
+sleep 0.5
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 80 'alcanes'
 sleep 1
 shot 2-series-started
+xdotool mousemove 330 125 click 1
+sleep 0.5
 xdotool type --delay 80 'éthane'
 xdotool key Return
 sleep 1
@@ -137,7 +152,6 @@ for _ in $(seq 50); do
 done
 [ -n "$record" ] || { shot no-record; fail "pas de demande de signature du record"; }
 shot 4-record
-xdotool windowactivate --sync "$record" 2>/dev/null || true
 xdotool type --delay 80 'Zoé'
 xdotool key Return
 sleep 2
