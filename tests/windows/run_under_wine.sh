@@ -8,7 +8,8 @@
 #      shortcut seeds %APPDATA%\Velinor and shows its main window;
 #   4. a series played there with answers typed on the keyboard, "é" among them, and the
 #      record signed and saved to score.txt in Windows-1252 with CR LF;
-#   5. the drill playing in a class folder named on its command line, accents in the name.
+#   5. the drill playing in a class folder named on its command line, accents in the name;
+#   6. the setup program installing for one user, and the uninstaller leaving the records.
 # WINE_DISPLAY chooses the X display (default: the first free one). Screenshots of each
 # step are left in WINDOWS_BUILD/wine-shots.
 set -euo pipefail
@@ -178,5 +179,21 @@ mkdir -p "$class"
 cp "$source_dir/data/famille.txt" "$source_dir/data/formule.txt" "$source_dir/data/score.txt" "$class/"
 VELINOR_CHECK_START=1 wine "$program_files/velinor.exe" "$class_windows" 2>"$win_build/class-start.txt" ||
   fail "le drill ne joue pas dans $class_windows : $(cat "$win_build/class-start.txt")"
+
+# --- 6. for one user, and uninstalled --------------------------------------------------------
+step "Installation pour un seul utilisateur, désinstallations silencieuses"
+wine "$setup" /S /CurrentUser
+wineserver -w
+local_programs=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")/Programs/Velinor
+[ -f "$local_programs/velinor.exe" ] || fail "pas d'installation dans %LOCALAPPDATA%\\Programs"
+[ -f "$app_data/Microsoft/Windows/Start Menu/Programs/Velinor.lnk" ] ||
+  fail "pas de raccourci dans le menu Démarrer de l'utilisateur"
+# The uninstaller runs from a copy of itself, which it waits for: wineserver -w waits too.
+wine "$program_files/desinstaller.exe" /AllUsers /S
+wineserver -w
+[ ! -e "$program_files" ] || fail "Program Files\\Velinor reste après la désinstallation"
+[ ! -e "$(winepath -u "$shortcut_windows")" ] || fail "le raccourci reste après la désinstallation"
+[ "$(head -n 1 "$user_folder/score.txt")" = "$expected_first" ] ||
+  fail "la désinstallation a touché aux records de %APPDATA%\\Velinor"
 
 step "Tout est passé"
