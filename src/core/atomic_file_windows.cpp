@@ -3,6 +3,7 @@
 #include "core/velinor_error.h"
 #include "core/windows_handle.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <random>

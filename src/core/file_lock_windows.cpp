@@ -3,6 +3,7 @@
 #include "core/velinor_error.h"
 #include "core/windows_handle.h"
 
+#include <algorithm>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -31,12 +32,8 @@ std::string hostName() {
 }
 
 // Opens the lock file, made hidden when new so that pupils browsing the class folder do
-// not meet it. A link planted under its name is refused rather than followed.
+// not meet it. A link under its name is opened itself, never followed.
 HANDLE openLockFile(const std::filesystem::path& path) {
-    if (windowsFileKind(path).isLink()) {
-        ::SetLastError(ERROR_ACCESS_DENIED);
-        return INVALID_HANDLE_VALUE;
-    }
     return ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT,
@@ -122,6 +119,10 @@ FileLock::FileLock(std::filesystem::path lockPath, const std::string& displayNam
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2 + jitter() % 20));
     };
+    // A link planted under the lock's name is refused, as a link in the place of a table.
+    if (windowsFileKind(m_path).isLink()) {
+        throw cannotCreateFile(displayName);
+    }
     for (;;) {
         WindowsHandle file(openLockFile(m_path));
         if (!file.valid()) {
