@@ -14,12 +14,14 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6
 	libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation \
 	fontconfig xvfb xauth python3 librdkit-dev libboost-dev ccache \
 	clang-14 libclang-rt-14-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db \
-	libx11-dev x11-utils openbox time qt6-translations-l10n lintian
+	libx11-dev x11-utils openbox time \
+	g++-mingw-w64-x86-64-posix ninja-build googletest wine wine64 nsis zip xdotool x11-xkb-utils \
+	imagemagick qt6-translations-l10n lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build test test-sanitize bench run package format clean fuzz-build fuzz fuzz-ci \
-	crash
+	crash windows test-windows
 
 all: build
 
@@ -116,5 +118,27 @@ package: build
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
+# The drill for 64-bit Windows, cross-built against the static Qt kept beside the clone
+# (never copied into it): velinor.exe, the core's tests as .exe, the setup program and
+# the portable zip, in $(WINDOWS_BUILD)/packages.
+WINDOWS_BUILD := build-windows
+WINDOWS_QT_ARCHIVE ?= $(firstword $(wildcard ../shared/windows/qt6-mingw-static-*.tar.xz \
+	../../shared/windows/qt6-mingw-static-*.tar.xz))
+
+windows: deps
+	@if [ ! -d $(WINDOWS_BUILD)/qt/qt6-mingw-static ]; then \
+	  [ -n "$(WINDOWS_QT_ARCHIVE)" ] || { echo "No static Qt for MinGW in ../shared/windows"; exit 1; }; \
+	  mkdir -p $(WINDOWS_BUILD)/qt && tar xJf $(WINDOWS_QT_ARCHIVE) -C $(WINDOWS_BUILD)/qt; \
+	fi
+	cmake --preset windows $(CMAKE_FLAGS)
+	cmake --build --preset windows -j $(JOBS)
+	packaging/windows/make_packages.sh $(WINDOWS_BUILD)
+
+# The Windows build under Wine, in a fresh prefix of its own: the core's tests, then the
+# drill shown, played and saving, the setup program installing silently, and the formula
+# pictures compared with the Linux build's traces.
+test-windows: windows build
+	tests/windows/run_under_wine.sh $(WINDOWS_BUILD) $(BUILD)
+
 clean:
-	rm -rf build build-sanitize build-bench
+	rm -rf build build-sanitize build-bench build-windows

@@ -98,7 +98,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             request.folder = StartRequest::Folder::User;
         } else {
             request.folder = StartRequest::Folder::Given;
+#if defined(_WIN32)
+            // The arguments are UTF-8 there (app/windows_start.h); a plain string would be
+            // read in the C library's code page.
+            request.given = std::u8string(argument.begin(), argument.end());
+#else
             request.given = argument;
+#endif
         }
     }
     return {request, {}};

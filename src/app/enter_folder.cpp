@@ -1,6 +1,9 @@
 #include "app/enter_folder.h"
 
 #include "app/play_folder.h"
+#if defined(_WIN32)
+#include "app/windows_start.h"
+#endif
 
 #include <QMessageBox>
 #include <QString>
@@ -13,8 +16,12 @@ namespace velinor {
 namespace fs = std::filesystem;
 
 void enterPlayFolder(const StartRequest& request, const fs::path& shipped) {
+#if defined(_WIN32)
+    PlayFolder choice = chooseWindowsPlayFolder(request, shipped, ::_wgetenv(L"APPDATA"));
+#else
     PlayFolder choice =
         choosePlayFolder(request, shipped, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
     std::error_code error;
     if (choice.folder) {
         fs::current_path(*choice.folder, error);

@@ -13,7 +13,18 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include "app/windows_start.h"
+
+#include <windows.h>
+#endif
+
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    velinor::Utf8Arguments utf8Arguments(::GetCommandLineW());
+    argc = utf8Arguments.argc();
+    argv = utf8Arguments.argv();
+#endif
     if (const auto status = velinor::answerInformationRequest(argc, argv)) {
         return *status;
     }
@@ -33,9 +44,15 @@ int main(int argc, char** argv) {
     app.setWindowIcon(velinor::programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(VELINOR_APP_ID));
     velinor::StartCheck startCheck;
+#if defined(_WIN32)
+    velinor::enterPlayFolder(
+        *play.request, std::filesystem::path(QApplication::applicationDirPath().toStdWString()) /
+                           VELINOR_SHIPPED_FROM_BIN);
+#else
     velinor::enterPlayFolder(*play.request,
                              QFile::encodeName(QApplication::applicationDirPath()).toStdString() +
                                  "/" VELINOR_SHIPPED_FROM_BIN);
+#endif
 
     ProgramWindows windows = makeProgramWindows(velinor::timeSeededRandomPosition());
     windows.main->showMaximized();

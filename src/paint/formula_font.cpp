@@ -30,6 +30,12 @@ QImage FormulaFont::imageAt96Dpi(int width, int height) {
 
 FormulaFont::FormulaFont() : m_measure(imageAt96Dpi(1, 1)), m_font(QStringLiteral("Arial")) {
     m_font.setStyleHint(QFont::SansSerif);
+#if defined(_WIN32)
+    // Linux measures Arial hinted vertically only (fontconfig's slight hinting), and the
+    // layout of the formulas depends on its widths: full hinting, Windows' default,
+    // widens some letters by a pixel.
+    m_font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     setPoints(kFormulaFontPoints);
 }
 
