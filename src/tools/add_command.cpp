@@ -123,7 +123,7 @@ int runAdd(const Arguments& args) {
     const auto& mol = *std::get<std::unique_ptr<RDKit::RWMol>>(read);
     const auto written = chem::writeCode(mol);
     if (auto* refusal = std::get_if<chem::CannotDraw>(&written)) {
-        return refuse("ne peut être dessiné : " + refusal->reason);
+        return refuse(chem::refusalText(*refusal));
     }
     const std::string& code = std::get<std::string>(written);
     const auto named = chem::frenchName(mol);

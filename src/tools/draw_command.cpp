@@ -33,7 +33,7 @@ int runDraw(const Arguments& args) {
         const auto& mol = *std::get<std::unique_ptr<RDKit::RWMol>>(read);
         auto code = chem::writeCode(mol);
         if (auto* refusal = std::get_if<chem::CannotDraw>(&code)) {
-            std::cout << "ne peut être dessiné : " << refusal->reason << '\n';
+            std::cout << chem::refusalText(*refusal) << '\n';
             status = 1;
             continue;
         }
