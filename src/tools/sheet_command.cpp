@@ -6,8 +6,8 @@
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
 #include "paint/painter_surface.h"
+#include "paint/text_codec.h"
 #include "tools/output_file.h"
-#include "ui/text_codec.h"
 
 #include <QBuffer>
 #include <QFont>

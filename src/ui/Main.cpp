@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "core/series_clock.h"
+#include "paint/text_codec.h"
 #include "ui/Score.h"
 #include "ui/Unit2.h"
 #include "ui/bevel_panel.h"
@@ -9,7 +10,6 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/pie_gauge.h"
-#include "ui/text_codec.h"
 #include "ui/window_fonts.h"
 
 #include <QComboBox>
