@@ -60,7 +60,7 @@ TEST_P(BadCall, ExitsWithTwoAndNothingOnStandardOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, BadCall,
                          ::testing::Values(BadCallCase{"NoCommand", ""},
-                                           BadCallCase{"UnknownCommand", "draw CH4"},
+                                           BadCallCase{"UnknownCommand", "redraw CH4"},
                                            BadCallCase{"HelpIsNoCommandName", "help"},
                                            BadCallCase{"RenderWithoutOutput", "render CH4"},
                                            BadCallCase{"CheckWithAnOption", "check -x"},
