@@ -8,6 +8,7 @@
 #include "chem/name_assembly.h"
 #include "chem/programme_elements.h"
 
+#include "core/drawing_surface.h"
 #include "core/formula_metrics.h"
 #include "core/formula_renderer.h"
 #include "core/picture_clearance.h"
@@ -674,8 +675,9 @@ std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
             std::swap(unit.above, unit.below);
         }
     }
-    // The lower chain ends under the upper one: blanks (5 px each) make up the difference.
-    const int blanks = (upperWidth - lowerWidth + 2) / 5;
+    // The lower chain ends under the upper one: blanks make up the difference.
+    const int blank = formulaTextWidth(" ", kFormulaFontPoints);
+    const int blanks = (upperWidth - lowerWidth + 2) / blank;
     Units units = *upper;
     units.push_back(Unit{"_", "", "", "D", true});
     units.push_back(Unit{"", "", "", std::string(static_cast<std::size_t>(blanks), ' '), true});
@@ -814,30 +816,30 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
 
 // --- Benzene rings ----------------------------------------------------------------
 
-std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
-    const auto& first = m.rings[0];
-    const auto& second = m.rings[1];
-    int from = -1;
-    int to = -1;
-    for (int a : first) {
+// The atom of `ring` bonded out of it (to a chain or to `other`); -1 when there is none,
+// -2 when there are several.
+int ringExit(const Molecule& m, const std::vector<int>& ring, const std::vector<int>& other) {
+    int exit = -1;
+    for (int a : ring) {
         for (int n : m.neighbours(a)) {
-            if (!m.inRing[n] || std::find(second.begin(), second.end(), n) != second.end()) {
-                if (from != -1) {
-                    return Failure{"cycle benzénique substitué plusieurs fois"};
+            if (!m.inRing[at(n)] || std::find(other.begin(), other.end(), n) != other.end()) {
+                if (exit != -1) {
+                    return -2;
                 }
-                from = a;
+                exit = a;
             }
         }
     }
-    for (int a : second) {
-        for (int n : m.neighbours(a)) {
-            if (!m.inRing[n] || std::find(first.begin(), first.end(), n) != first.end()) {
-                if (to != -1) {
-                    return Failure{"cycle benzénique substitué plusieurs fois"};
-                }
-                to = a;
-            }
-        }
+    return exit;
+}
+
+std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
+    const auto& first = m.rings[0];
+    const auto& second = m.rings[1];
+    const int from = ringExit(m, first, second);
+    const int to = ringExit(m, second, first);
+    if (from == -2 || to == -2) {
+        return Failure{"cycle benzénique substitué plusieurs fois"};
     }
     if (from == -1 || to == -1) {
         return Failure{"deux cycles séparés"};

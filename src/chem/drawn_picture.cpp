@@ -62,20 +62,6 @@ Vec unit(Vec a) {
     return (1.0 / length(a)) * a;
 }
 
-int lineHeight(int points) {
-    return points == kFormulaFontPoints ? 22 : (points * 22 + 7) / 14;
-}
-
-Box textCell(const DrawOp& op) {
-    const int width = formulaTextWidth(op.text, op.fontSize);
-    return Box{double(op.x1), double(op.y1), double(op.x1 + width),
-               double(op.y1 + lineHeight(op.fontSize))};
-}
-
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
 // The part of the segment p + t d, t in [0, 1], that lies inside the box.
 std::optional<Interval> insideBox(Vec p, Vec d, const Box& b) {
     double t0 = 0;
@@ -316,7 +302,7 @@ DrawnPicture readDrawnPicture(const std::string& code) {
         RecordedOp rec{op, {}, false, false};
         if (op.kind == DrawOp::Kind::Text) {
             rec.cell = textCell(op);
-            rec.blank = isBlank(op.text);
+            rec.blank = isBlankText(op.text);
         }
         ops.push_back(std::move(rec));
     }
