@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
     app.setWindowIcon(velinor::programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(VELINOR_APP_ID));
     velinor::StartCheck startCheck;
-    velinor::enterPlayFolder(*play.request,
-                             QFile::encodeName(QApplication::applicationDirPath()).toStdString() +
-                                 "/" VELINOR_SHIPPED_FROM_BIN);
+    const auto folder = velinor::openPlayFolder(
+        *play.request, QFile::encodeName(QApplication::applicationDirPath()).toStdString() +
+                           "/" VELINOR_SHIPPED_FROM_BIN);
 
-    ProgramWindows windows = makeProgramWindows(velinor::timeSeededRandomPosition());
+    ProgramWindows windows = makeProgramWindows(velinor::timeSeededRandomPosition(), folder);
     windows.main->showMaximized();
     const int status = app.exec();
     closeProgramWindows(windows);
