@@ -11,6 +11,7 @@
 #include "core/drawing_surface.h"
 #include "core/formula_metrics.h"
 #include "core/formula_renderer.h"
+#include "core/glyph_dimensions.h"
 #include "core/picture_clearance.h"
 #include "core/recording_surface.h"
 #include "core/windows1252.h"
@@ -401,6 +402,16 @@ int advanceOf(const std::string& code) {
     return renderer.chainPos().x - kFormulaStart.x;
 }
 
+int blankWidth() {
+    return formulaTextWidth(" ", kFormulaFontPoints);
+}
+
+// Blanks that move the chain on across `pixels`.
+std::string blanksAcross(double pixels) {
+    return std::string(static_cast<std::size_t>(pixels) / static_cast<std::size_t>(blankWidth()),
+                       ' ');
+}
+
 std::string labelsOnly(const Units& units) {
     std::string text;
     for (const Unit& unit : units) {
@@ -676,8 +687,7 @@ std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
         }
     }
     // The lower chain ends under the upper one: blanks make up the difference.
-    const int blank = formulaTextWidth(" ", kFormulaFontPoints);
-    const int blanks = (upperWidth - lowerWidth + 2) / blank;
+    const int blanks = (upperWidth - lowerWidth + 2) / blankWidth();
     Units units = *upper;
     units.push_back(Unit{"_", "", "", "D", true});
     units.push_back(Unit{"", "", "", std::string(static_cast<std::size_t>(blanks), ' '), true});
@@ -863,8 +873,9 @@ std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
         units.push_back(Unit{"_", "", "", carbonLabel(m.hydrogens(atom)), true});
         texts.push_back(branchTexts);
     }
-    // Two bonds and six blanks bring the chain to the left corner of the second ring.
-    units.push_back(Unit{"__", "", "", "      P", true});
+    // Two bonds and the ring's width in blanks bring the chain to the left corner of the
+    // second ring.
+    units.push_back(Unit{"__", "", "", blanksAcross(2 * kRingRadius) + "P", true});
     texts.emplace_back();
     if (!placeChainBranches(units, texts, false)) {
         return Failure{"chaîne entre les cycles trop ramifiée"};
@@ -950,8 +961,9 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
         if (units.empty() && !branches && at(0) >= 0) {
             units.push_back(Unit{"", "", "", "P", true});
         } else if (!branches) {
-            // Six blanks: the width of the ring, whose left corner the bonds then reach.
-            units.push_back(Unit{units.empty() ? "" : "__", "", "", "      P", true});
+            // Blanks across the width of the ring, whose left corner the bonds then reach.
+            units.push_back(
+                Unit{units.empty() ? "" : "__", "", "", blanksAcross(2 * kRingRadius) + "P", true});
         } else {
             const std::string start = units.empty() ? "    " : "__";
             units.push_back(Unit{start, *v4, *v2, "", false});

@@ -3,6 +3,7 @@
 #include "core/drawing_surface.h"
 #include "core/formula_metrics.h"
 #include "core/formula_renderer.h"
+#include "core/glyph_dimensions.h"
 #include "core/recording_surface.h"
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
@@ -27,9 +28,10 @@ double distance(Vec p, const Box& box) {
 
 namespace {
 
-// Corners of a ring lie 15 px from the centre of its circle.
-constexpr double kRingRadiusMin = 11.0;
-constexpr double kRingRadiusMax = 19.0;
+// Corners of a ring lie kRingRadius from the centre of its circle, give or take the
+// pixels they are rounded to.
+constexpr double kRingRadiusMin = kRingRadius - 4.0;
+constexpr double kRingRadiusMax = kRingRadius + 4.0;
 // A visible piece shorter than this is a stray pixel, not a bond.
 constexpr double kShortestStroke = 1.5;
 // The strokes of a double bond stand 3 to 5 px apart.
