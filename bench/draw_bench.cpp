@@ -2,7 +2,7 @@
 #include "core/question_bank.h"
 #include "core/recording_surface.h"
 #include "paint/qt_drawing_surface.h"
-#include "ui/text_codec.h"
+#include "paint/text_codec.h"
 
 #include <benchmark/benchmark.h>
 

@@ -45,16 +45,16 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELINOR_APP_ID));
     velinor::StartCheck startCheck;
 #if defined(_WIN32)
-    velinor::enterPlayFolder(
+    const auto folder = velinor::openPlayFolder(
         *play.request, std::filesystem::path(QApplication::applicationDirPath().toStdWString()) /
                            VELINOR_SHIPPED_FROM_BIN);
 #else
-    velinor::enterPlayFolder(*play.request,
-                             QFile::encodeName(QApplication::applicationDirPath()).toStdString() +
-                                 "/" VELINOR_SHIPPED_FROM_BIN);
+    const auto folder = velinor::openPlayFolder(
+        *play.request, QFile::encodeName(QApplication::applicationDirPath()).toStdString() +
+                           "/" VELINOR_SHIPPED_FROM_BIN);
 #endif
 
-    ProgramWindows windows = makeProgramWindows(velinor::timeSeededRandomPosition());
+    ProgramWindows windows = makeProgramWindows(velinor::timeSeededRandomPosition(), folder);
     windows.main->showMaximized();
     const int status = app.exec();
     closeProgramWindows(windows);

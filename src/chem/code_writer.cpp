@@ -1,20 +1,25 @@
 #include "chem/code_writer.h"
 
 #include "chem/code_structure.h"
+#include "chem/functional_groups.h"
+#include "chem/group_table.h"
+#include "chem/molecule_graph.h"
 #include "chem/molecule_io.h"
+#include "chem/name_assembly.h"
+#include "chem/programme_elements.h"
 
+#include "core/drawing_surface.h"
 #include "core/formula_metrics.h"
 #include "core/formula_renderer.h"
+#include "core/glyph_dimensions.h"
 #include "core/picture_clearance.h"
 #include "core/recording_surface.h"
 #include "core/windows1252.h"
 
 #include <GraphMol/Conformer.h>
 #include <GraphMol/Depictor/RDDepictor.h>
-#include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
 #include <GraphMol/RingInfo.h>
-#include <GraphMol/new_canon.h>
 
 #include <algorithm>
 #include <map>
@@ -24,22 +29,6 @@
 namespace velinor::chem {
 
 namespace {
-
-enum class Family {
-    Acid,
-    Anhydride,
-    Ester,
-    AcylChloride,
-    Amide,
-    Aldehyde,
-    Ketone,
-    Alcohol,
-    Amine,
-    Aromatic,
-    Alkene,
-    Haloalkane,
-    Alkane
-};
 
 // "« alcènes » et « alcools »": the families of the marks by the labels of the shipped
 // famille.txt, in its order, since the teacher knows them by these (UTF-8).
@@ -68,38 +57,6 @@ std::string shippedFamilyLabels(const std::set<char>& marks) {
     return text;
 }
 
-char familyMark(Family family) {
-    switch (family) {
-    case Family::Acid:
-        return 'a';
-    case Family::Anhydride:
-        return 'D';
-    case Family::Ester:
-        return 'E';
-    case Family::AcylChloride:
-        return 'c';
-    case Family::Amide:
-        return 'Z';
-    case Family::Aldehyde:
-        return 'A';
-    case Family::Ketone:
-        return 'B';
-    case Family::Alcohol:
-        return 'o';
-    case Family::Amine:
-        return 'M';
-    case Family::Aromatic:
-        return 'P';
-    case Family::Alkene:
-        return 'W';
-    case Family::Haloalkane:
-        return 'X';
-    case Family::Alkane:
-        return 'V';
-    }
-    return 'V';
-}
-
 // How an atom takes part in the picture.
 enum class Role {
     Plain,    // a carbon of the chain, an amine N, an alcohol O, a halogen
@@ -112,6 +69,10 @@ enum class Role {
 struct Failure {
     std::string reason;
 };
+
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 // A piece of a FormulaCode: what moves the chain on, the branches that hang from the
 // atom written next, and that atom.
@@ -129,31 +90,33 @@ using Units = std::vector<Unit>;
 
 struct Molecule {
     const RDKit::ROMol& mol;
+    // The atoms and groups the namer reads, in the atom order of `mol`.
+    MoleculeGraph graph;
+    std::vector<Group> groups;
     std::vector<Role> role;
     std::vector<char> glyph;
-    Family family = Family::Alkane;
+    char familyMark = kAlkaneMark;
+    // The row of the senior group; nullptr without a group.
+    const GroupTraits* principal = nullptr;
     std::vector<std::vector<int>> rings;
     std::vector<bool> inRing;
     // The canonical SMILES a chemist must read in the picture: the molecule's own, less
     // any R/S, which the drawing language cannot show.
     std::string drawnSmiles;
 
-    int hydrogens(int atom) const {
-        return static_cast<int>(mol.getAtomWithIdx(atom)->getTotalNumHs());
+    int hydrogens(int atom) const { return graph.hydrogens[at(atom)]; }
+    std::string symbol(int atom) const {
+        return std::string(programmeElement(graph.element[at(atom)])->symbol);
     }
-    std::string symbol(int atom) const { return mol.getAtomWithIdx(atom)->getSymbol(); }
-    bool isCarbon(int atom) const { return mol.getAtomWithIdx(atom)->getAtomicNum() == 6; }
-    bool isHalogen(int atom) const {
-        const int z = mol.getAtomWithIdx(atom)->getAtomicNum();
-        return z == 9 || z == 17 || z == 35 || z == 53;
-    }
+    bool isCarbon(int atom) const { return graph.element[at(atom)] == 6; }
+    bool isHalogen(int atom) const { return graph.isHalogen(atom); }
+    bool alcohol() const { return principal != nullptr && principal->kind == GroupKind::Alcohol; }
     // The neighbours that are drawn as atoms of their own.
     std::vector<int> neighbours(int atom) const {
         std::vector<int> result;
-        for (const auto* neighbour : mol.atomNeighbors(mol.getAtomWithIdx(atom))) {
-            const int index = static_cast<int>(neighbour->getIdx());
-            if (role[index] != Role::Absorbed) {
-                result.push_back(index);
+        for (const auto& neighbour : graph.neighbors[at(atom)]) {
+            if (role[at(neighbour.atom)] != Role::Absorbed) {
+                result.push_back(neighbour.atom);
             }
         }
         return result;
@@ -205,7 +168,7 @@ std::optional<std::string> branchText(const Molecule& m, int root, int parent) {
         return std::nullopt;
     }
     if (m.symbol(root) == "O" && m.hydrogens(root) == 1) {
-        return m.family == Family::Alcohol ? "o" : "OH";
+        return m.alcohol() ? "o" : "OH";
     }
     if (m.symbol(root) == "N" && m.hydrogens(root) == 2) {
         return "N";
@@ -466,6 +429,16 @@ int advanceOf(const std::string& code) {
     return renderer.chainPos().x - kFormulaStart.x;
 }
 
+int blankWidth() {
+    return formulaTextWidth(" ", kFormulaFontPoints);
+}
+
+// Blanks that move the chain on across `pixels`.
+std::string blanksAcross(double pixels) {
+    return std::string(static_cast<std::size_t>(pixels) / static_cast<std::size_t>(blankWidth()),
+                       ' ');
+}
+
 std::string labelsOnly(const Units& units) {
     std::string text;
     for (const Unit& unit : units) {
@@ -626,7 +599,7 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
             if (!last || !onPrimaryCarbon) {
                 return std::nullopt;
             }
-            add(join, m.family == Family::Alcohol ? "o" : "OH");
+            add(join, m.alcohol() ? "o" : "OH");
         } else if (m.isHalogen(atom)) {
             if (!last || !onPrimaryCarbon || m.symbol(atom) == "I") {
                 return std::nullopt;
@@ -654,8 +627,8 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
 
 std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::string& mark) {
     std::vector<int> atoms;
-    for (int a = 0; a < static_cast<int>(m.mol.getNumAtoms()); ++a) {
-        if (m.role[a] != Role::Absorbed) {
+    for (int a = 0; a < m.graph.size(); ++a) {
+        if (m.role[at(a)] != Role::Absorbed) {
             atoms.push_back(a);
         }
     }
@@ -712,18 +685,16 @@ std::optional<Units> acylSide(const Molecule& m, int carbonyl, int bridge, bool 
 std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
     std::vector<int> carbonyls;
     int bridge = -1;
-    for (int a = 0; a < static_cast<int>(m.mol.getNumAtoms()); ++a) {
-        if (m.glyph[a] == 'D') {
-            carbonyls.push_back(a);
+    for (const Group& group : m.groups) {
+        if (group.kind != GroupKind::Anhydride) {
+            continue;
         }
-    }
-    if (carbonyls.size() != 2) {
-        return Failure{"plusieurs groupes anhydride"};
-    }
-    for (const auto* n : m.mol.atomNeighbors(m.mol.getAtomWithIdx(carbonyls[0]))) {
-        if (n->getSymbol() == "O" && n->getDegree() == 2) {
-            bridge = static_cast<int>(n->getIdx());
+        // The glyph draws one anhydride: its chains leave the picture's middle both ways.
+        if (!carbonyls.empty()) {
+            return Failure{"plusieurs groupes " + std::string(traitsOf(group.kind).name)};
         }
+        carbonyls = {group.carbon, group.partner};
+        bridge = group.heteroatom;
     }
     auto upper = acylSide(m, carbonyls[0], bridge, false);
     auto lower = acylSide(m, carbonyls[1], bridge, true);
@@ -742,8 +713,8 @@ std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
             std::swap(unit.above, unit.below);
         }
     }
-    // The lower chain ends under the upper one: blanks (5 px each) make up the difference.
-    const int blanks = (upperWidth - lowerWidth + 2) / 5;
+    // The lower chain ends under the upper one: blanks make up the difference.
+    const int blanks = (upperWidth - lowerWidth + 2) / blankWidth();
     Units units = *upper;
     units.push_back(Unit{"_", "", "", "D", true});
     units.push_back(Unit{"", "", "", std::string(static_cast<std::size_t>(blanks), ' '), true});
@@ -781,23 +752,7 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
     const auto subsA = substituents(a, b);
     const auto subsB = substituents(b, a);
 
-    std::vector<unsigned> ranks;
-    RDKit::Canon::rankMolAtoms(m.mol, ranks, /*breakTies=*/false);
-    auto distinct = [&](const std::vector<int>& subs) {
-        if (subs[0] == -1 && subs[1] == -1) {
-            return false;
-        }
-        if (subs[0] == -1 || subs[1] == -1) {
-            return true;
-        }
-        return ranks[subs[0]] != ranks[subs[1]];
-    };
-    const bool stereogenic = distinct(subsA) && distinct(subsB);
-    const auto stereo = doubleBond->getStereo();
-    const bool specified = stereo != RDKit::Bond::STEREONONE && stereo != RDKit::Bond::STEREOANY;
-    if (stereogenic && !specified) {
-        return Failure{"double liaison C=C stéréogène sans configuration E ou Z"};
-    }
+    const bool stereogenic = m.graph.stereoLabel(a, b) != ' ';
     // The side of each substituent, read from a depiction that keeps the E/Z.
     std::map<int, int> side;
     if (stereogenic) {
@@ -898,30 +853,30 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
 
 // --- Benzene rings ----------------------------------------------------------------
 
-std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
-    const auto& first = m.rings[0];
-    const auto& second = m.rings[1];
-    int from = -1;
-    int to = -1;
-    for (int a : first) {
+// The atom of `ring` bonded out of it (to a chain or to `other`); -1 when there is none,
+// -2 when there are several.
+int ringExit(const Molecule& m, const std::vector<int>& ring, const std::vector<int>& other) {
+    int exit = -1;
+    for (int a : ring) {
         for (int n : m.neighbours(a)) {
-            if (!m.inRing[n] || std::find(second.begin(), second.end(), n) != second.end()) {
-                if (from != -1) {
-                    return Failure{"cycle benzénique substitué plusieurs fois"};
+            if (!m.inRing[at(n)] || std::find(other.begin(), other.end(), n) != other.end()) {
+                if (exit != -1) {
+                    return -2;
                 }
-                from = a;
+                exit = a;
             }
         }
     }
-    for (int a : second) {
-        for (int n : m.neighbours(a)) {
-            if (!m.inRing[n] || std::find(first.begin(), first.end(), n) != first.end()) {
-                if (to != -1) {
-                    return Failure{"cycle benzénique substitué plusieurs fois"};
-                }
-                to = a;
-            }
-        }
+    return exit;
+}
+
+std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
+    const auto& first = m.rings[0];
+    const auto& second = m.rings[1];
+    const int from = ringExit(m, first, second);
+    const int to = ringExit(m, second, first);
+    if (from == -2 || to == -2) {
+        return Failure{"cycle benzénique substitué plusieurs fois"};
     }
     if (from == -1 || to == -1) {
         return Failure{"deux cycles séparés"};
@@ -945,8 +900,9 @@ std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
         units.push_back(Unit{"_", "", "", carbonLabel(m.hydrogens(atom)), true});
         texts.push_back(branchTexts);
     }
-    // Two bonds and six blanks bring the chain to the left corner of the second ring.
-    units.push_back(Unit{"__", "", "", "      P", true});
+    // Two bonds and the ring's width in blanks bring the chain to the left corner of the
+    // second ring.
+    units.push_back(Unit{"__", "", "", blanksAcross(2 * kRingRadius) + "P", true});
     texts.emplace_back();
     if (!placeChainBranches(units, texts, false)) {
         return Failure{"chaîne entre les cycles trop ramifiée"};
@@ -1032,8 +988,9 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
         if (units.empty() && !branches && at(0) >= 0) {
             units.push_back(Unit{"", "", "", "P", true});
         } else if (!branches) {
-            // Six blanks: the width of the ring, whose left corner the bonds then reach.
-            units.push_back(Unit{units.empty() ? "" : "__", "", "", "      P", true});
+            // Blanks across the width of the ring, whose left corner the bonds then reach.
+            units.push_back(
+                Unit{units.empty() ? "" : "__", "", "", blanksAcross(2 * kRingRadius) + "P", true});
         } else {
             const std::string start = units.empty() ? "    " : "__";
             units.push_back(Unit{start, *v4, *v2, "", false});
@@ -1057,228 +1014,110 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
 
 // --- What the molecule is -----------------------------------------------------------
 
-std::optional<Failure> analyse(Molecule& m) {
-    const RDKit::ROMol& mol = m.mol;
-    const int count = static_cast<int>(mol.getNumAtoms());
-    if (count == 0) {
-        return Failure{"aucun atome"};
+// The oxygen of the C=O on `carbon`.
+int oxoOf(const MoleculeGraph& graph, int carbon) {
+    for (const auto& neighbour : graph.neighbors[at(carbon)]) {
+        if (neighbour.order == 2 && graph.element[at(neighbour.atom)] == 8) {
+            return neighbour.atom;
+        }
     }
-    std::vector<int> fragments;
-    if (RDKit::MolOps::getMolFrags(mol, fragments) != 1) {
-        return Failure{"plusieurs molécules"};
-    }
-    // Every group below hangs on a carbon; one heteroatom alone (water, ammonia) has none.
-    bool carbon = false;
-    for (const auto* atom : mol.atoms()) {
-        carbon = carbon || atom->getAtomicNum() == 6;
-    }
-    if (!carbon) {
-        return Failure{"aucun atome de carbone"};
+    return -1;
+}
+
+// How the namer's groups are drawn: a group on a C=O is the glyph of its carbon, which
+// takes in what the carbon carries; the chain goes on after the O of an ester and the N
+// of an amide. Fails where the drawing language has no sign for the molecule.
+std::optional<Failure> assignRoles(Molecule& m) {
+    const MoleculeGraph& graph = m.graph;
+    const auto count = at(graph.size());
+    for (int atom = 0; atom < graph.size(); ++atom) {
+        if (graph.element[at(atom)] == 35) {
+            return Failure{"brome : le « B » de « Br » est la marque des cétones"};
+        }
     }
     m.role.assign(count, Role::Plain);
     m.glyph.assign(count, 0);
     m.inRing.assign(count, false);
-    for (const auto* atom : mol.atoms()) {
-        const std::string& symbol = atom->getSymbol();
-        if (atom->getFormalCharge() != 0) {
-            return Failure{"charge électrique"};
-        }
-        if (atom->getNumRadicalElectrons() != 0) {
-            return Failure{"radical"};
-        }
-        if (atom->getIsotope() != 0) {
-            return Failure{"isotope"};
-        }
-        if (symbol == "Br") {
-            return Failure{"brome : le « B » de « Br » est la marque des cétones"};
-        }
-        if (symbol != "C" && symbol != "O" && symbol != "N" && symbol != "F" && symbol != "Cl" &&
-            symbol != "I") {
-            return Failure{"élément " + symbol};
-        }
-    }
-    for (const auto* bond : mol.bonds()) {
-        const auto* x = bond->getBeginAtom();
-        const auto* y = bond->getEndAtom();
-        if (bond->getBondType() == RDKit::Bond::TRIPLE) {
-            return Failure{"triple liaison"};
-        }
-        if (bond->getBondType() != RDKit::Bond::SINGLE &&
-            bond->getBondType() != RDKit::Bond::DOUBLE &&
-            bond->getBondType() != RDKit::Bond::AROMATIC) {
-            return Failure{"liaison hors du programme"};
-        }
-        if (x->getAtomicNum() != 6 && y->getAtomicNum() != 6) {
-            return Failure{"liaison entre deux hétéroatomes"};
-        }
-        if (bond->getBondType() == RDKit::Bond::DOUBLE &&
-            !(x->getAtomicNum() == 6 && y->getAtomicNum() == 6) &&
-            !((x->getSymbol() == "O" && x->getDegree() == 1) ||
-              (y->getSymbol() == "O" && y->getDegree() == 1))) {
-            return Failure{"double liaison " + x->getSymbol() + "=" + y->getSymbol()};
-        }
-    }
-    for (const auto& ring : mol.getRingInfo()->atomRings()) {
-        bool benzene = ring.size() == 6;
-        for (int a : ring) {
-            benzene = benzene && mol.getAtomWithIdx(a)->getAtomicNum() == 6 &&
-                      mol.getAtomWithIdx(a)->getIsAromatic() && !m.inRing[a];
-        }
-        if (!benzene) {
-            return Failure{"cycle autre que le benzène"};
-        }
-        for (int a : ring) {
-            m.inRing[a] = true;
+    for (const auto& ring : m.mol.getRingInfo()->atomRings()) {
+        for (const int atom : ring) {
+            m.inRing[at(atom)] = true;
         }
         m.rings.push_back(ring);
     }
-    // SMILES may mark atoms and bonds aromatic outside any ring ("C:C"); only the
-    // benzene ring draws them.
-    for (const auto* bond : mol.bonds()) {
-        const bool aromatic = bond->getIsAromatic() || bond->getBondType() == RDKit::Bond::AROMATIC;
-        if (aromatic && !(m.inRing[bond->getBeginAtomIdx()] && m.inRing[bond->getEndAtomIdx()])) {
-            return Failure{"liaison aromatique hors d'un cycle benzénique"};
-        }
-    }
-    for (const auto* atom : mol.atoms()) {
-        if (atom->getIsAromatic() && !m.inRing[atom->getIdx()]) {
-            return Failure{"atome aromatique hors d'un cycle benzénique"};
-        }
-    }
-
-    std::set<char> reserved;
-    bool alcohol = false;
-    bool amine = false;
-    bool halogen = false;
-    bool alkene = false;
-    for (const auto* atom : mol.atoms()) {
-        const int index = static_cast<int>(atom->getIdx());
-        if (atom->getAtomicNum() != 6 || atom->getIsAromatic()) {
+    std::set<char> marks;
+    for (const Group& group : m.groups) {
+        const GroupTraits& traits = traitsOf(group.kind);
+        if (!traits.carbonylGlyph) {
             continue;
         }
-        int oxo = -1;
-        for (const auto* bond : mol.atomBonds(atom)) {
-            const auto* other = bond->getOtherAtom(atom);
-            if (bond->getBondType() == RDKit::Bond::DOUBLE) {
-                if (other->getSymbol() == "O") {
-                    oxo = static_cast<int>(other->getIdx());
-                } else {
-                    alkene = true;
-                }
-            }
+        if (group.kind == GroupKind::AcylHalide && m.symbol(group.heteroatom) != "Cl") {
+            return Failure{"groupe carbonyle lié à " + m.symbol(group.heteroatom)};
         }
-        if (oxo < 0) {
-            continue;
-        }
-        m.role[index] = Role::Carbonyl;
-        m.role[oxo] = Role::Absorbed;
-        int carbons = 0;
-        char glyph = 0;
-        for (const auto* other : mol.atomNeighbors(atom)) {
-            const int o = static_cast<int>(other->getIdx());
-            if (o == oxo) {
+        for (const int carbon : {group.carbon, group.partner}) {
+            if (carbon < 0 || (carbon == group.partner && group.kind != GroupKind::Anhydride)) {
                 continue;
             }
-            if (other->getAtomicNum() == 6) {
-                ++carbons;
-                if (other->getIsAromatic()) {
-                    reserved.insert('P');
-                }
-            } else if (other->getSymbol() == "Cl") {
-                glyph = 'c';
-                m.role[o] = Role::Absorbed;
-            } else if (other->getSymbol() == "N") {
-                glyph = 'Z';
-                m.role[o] = Role::AmideNitrogen;
-            } else if (other->getSymbol() == "O" && other->getDegree() == 1) {
-                glyph = 'a';
-                m.role[o] = Role::Absorbed;
-            } else if (other->getSymbol() == "O") {
-                bool anhydride = false;
-                for (const auto* far : mol.atomNeighbors(other)) {
-                    if (far != atom) {
-                        for (const auto* b : mol.atomBonds(far)) {
-                            anhydride = anhydride || (b->getBondType() == RDKit::Bond::DOUBLE &&
-                                                      b->getOtherAtom(far)->getSymbol() == "O");
-                        }
-                    }
-                }
-                glyph = anhydride ? 'D' : 'E';
-                m.role[o] = anhydride ? Role::Absorbed : Role::EsterOxygen;
-            } else {
-                return Failure{"groupe carbonyle lié à " + other->getSymbol()};
-            }
+            m.role[at(carbon)] = Role::Carbonyl;
+            m.role[at(oxoOf(graph, carbon))] = Role::Absorbed;
+            m.glyph[at(carbon)] = traits.mark;
         }
-        if (glyph == 0) {
-            glyph = carbons == 2 ? 'B' : 'A';
+        if (group.heteroatom != oxoOf(graph, group.carbon)) {
+            m.role[at(group.heteroatom)] = group.kind == GroupKind::Ester   ? Role::EsterOxygen
+                                           : group.kind == GroupKind::Amide ? Role::AmideNitrogen
+                                                                            : Role::Absorbed;
         }
-        m.glyph[index] = glyph;
-        reserved.insert(glyph);
+        marks.insert(traits.mark);
     }
-    for (const auto* atom : mol.atoms()) {
-        const int index = static_cast<int>(atom->getIdx());
-        if (m.role[index] != Role::Plain || atom->getAtomicNum() == 6) {
-            continue;
-        }
-        const auto* carbon = *mol.atomNeighbors(atom).begin();
-        bool onSaturatedCarbon = !carbon->getIsAromatic();
-        for (const auto* bond : mol.atomBonds(carbon)) {
-            onSaturatedCarbon = onSaturatedCarbon && bond->getBondType() == RDKit::Bond::SINGLE;
-        }
-        if (atom->getSymbol() == "O") {
-            if (atom->getDegree() != 1) {
-                return Failure{"éther"};
-            }
-            if (!onSaturatedCarbon) {
-                return Failure{"groupe OH sur un carbone lié par une double liaison"};
-            }
-            alcohol = true;
-        } else if (atom->getSymbol() == "N") {
-            if (!onSaturatedCarbon && atom->getDegree() == 1) {
-                return Failure{"amine sur un carbone lié par une double liaison"};
-            }
-            amine = true;
-        } else {
-            halogen = true;
+    bool alkene = false;
+    bool halogen = false;
+    for (int atom = 0; atom < graph.size(); ++atom) {
+        halogen = halogen || graph.isHalogen(atom);
+        for (const auto& neighbour : graph.neighbors[at(atom)]) {
+            alkene = alkene || (neighbour.order == 2 && graph.element[at(atom)] == 6 &&
+                                graph.element[at(neighbour.atom)] == 6);
         }
     }
     if (alkene) {
-        reserved.insert('W');
+        marks.insert(kAlkeneMark);
     }
     if (!m.rings.empty()) {
-        reserved.insert('P');
+        marks.insert(kBenzeneMark);
     }
-    const std::pair<char, Family> order[] = {{'a', Family::Acid},  {'D', Family::Anhydride},
-                                             {'E', Family::Ester}, {'c', Family::AcylChloride},
-                                             {'Z', Family::Amide}, {'A', Family::Aldehyde},
-                                             {'B', Family::Ketone}};
-    bool found = false;
-    for (const auto& [glyph, family] : order) {
-        if (!found && reserved.count(glyph)) {
-            m.family = family;
-            found = true;
-        }
+    if (!m.groups.empty()) {
+        const auto senior =
+            std::min_element(m.groups.begin(), m.groups.end(),
+                             [](const Group& a, const Group& b) { return a.kind < b.kind; });
+        m.principal = &traitsOf(senior->kind);
+        m.familyMark = m.principal->mark;
+    } else {
+        m.familyMark = !m.rings.empty() ? kBenzeneMark
+                       : alkene         ? kAlkeneMark
+                       : halogen        ? kHalogenoalkaneMark
+                                        : kAlkaneMark;
     }
-    if (!found) {
-        m.family = alcohol            ? Family::Alcohol
-                   : amine            ? Family::Amine
-                   : !m.rings.empty() ? Family::Aromatic
-                   : alkene           ? Family::Alkene
-                   : halogen          ? Family::Haloalkane
-                                      : Family::Alkane;
-    }
-    reserved.insert(familyMark(m.family));
-    if (reserved.size() > 1) {
-        return Failure{"serait à la fois dans " + shippedFamilyLabels(reserved)};
+    marks.insert(m.familyMark);
+    if (marks.size() > 1) {
+        return Failure{"serait à la fois dans " + shippedFamilyLabels(marks)};
     }
     return std::nullopt;
 }
 
 } // namespace
 
+std::string refusalText(const CannotDraw& refusal) {
+    return (refusal.outsideProgramme ? "hors du champ : " : "ne peut être dessiné : ") +
+           refusal.reason;
+}
+
 std::variant<std::string, CannotDraw> writeCode(const RDKit::ROMol& mol) {
-    Molecule m{mol, {}, {}, Family::Alkane, {}, {}, {}};
-    if (auto failure = analyse(m)) {
+    Molecule m{mol, {}, {}, {}, {}, kAlkaneMark, nullptr, {}, {}, {}};
+    try {
+        m.graph = readMoleculeGraph(mol);
+        m.groups = findGroups(m.graph);
+    } catch (const Unnamable& outside) {
+        return CannotDraw{outside.reason, true};
+    }
+    if (auto failure = assignRoles(m)) {
         return CannotDraw{failure->reason};
     }
     RDKit::RWMol flat(mol);
@@ -1287,26 +1126,15 @@ std::variant<std::string, CannotDraw> writeCode(const RDKit::ROMol& mol) {
     }
     m.drawnSmiles = canonicalSmiles(flat);
     std::variant<std::string, Failure> layout;
-    switch (m.family) {
-    case Family::Anhydride:
+    if (m.principal != nullptr && m.principal->kind == GroupKind::Anhydride) {
         layout = layoutAnhydride(m);
-        break;
-    case Family::Aromatic:
+    } else if (m.familyMark == kBenzeneMark) {
         layout = layoutRing(m);
-        break;
-    case Family::Alkene:
+    } else if (m.familyMark == kAlkeneMark) {
         layout = layoutAlkene(m);
-        break;
-    case Family::Alkane:
-    case Family::Amine:
-    case Family::Haloalkane: {
-        const char mark = familyMark(m.family);
-        layout = layoutChain(m, std::string(1, mark));
-        break;
-    }
-    default:
-        layout = layoutChain(m, "");
-        break;
+    } else {
+        const bool drawnMark = m.principal != nullptr && m.principal->markDrawn;
+        layout = layoutChain(m, drawnMark ? std::string() : std::string(1, m.familyMark));
     }
     if (auto* failure = std::get_if<Failure>(&layout)) {
         return CannotDraw{failure->reason};

@@ -7,11 +7,17 @@
 
 namespace velinor::chem {
 
-// Why a molecule gets no FormulaCode, in French (UTF-8): the drawing language cannot
-// show it, or no picture of it fits the drill's picture without overlaps.
+// Why a molecule gets no FormulaCode, in French (UTF-8): it lies outside the programme
+// (the namer's own reason), the drawing language cannot show it, or no picture of it
+// fits the drill's picture without overlaps.
 struct CannotDraw {
     std::string reason;
+    bool outsideProgramme = false;
 };
+
+// The refusal as a teacher reads it, worded as `name` words the same molecule when it
+// lies outside the programme.
+std::string refusalText(const CannotDraw& refusal);
 
 // The FormulaCode (Windows-1252) that draws `mol` in the shipped bank's style: the
 // chain left to right, branches above or below the carbon written after them, the

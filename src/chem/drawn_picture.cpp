@@ -3,6 +3,7 @@
 #include "core/drawing_surface.h"
 #include "core/formula_metrics.h"
 #include "core/formula_renderer.h"
+#include "core/glyph_dimensions.h"
 #include "core/recording_surface.h"
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
@@ -27,9 +28,10 @@ double distance(Vec p, const Box& box) {
 
 namespace {
 
-// Corners of a ring lie 15 px from the centre of its circle.
-constexpr double kRingRadiusMin = 11.0;
-constexpr double kRingRadiusMax = 19.0;
+// Corners of a ring lie kRingRadius from the centre of its circle, give or take the
+// pixels they are rounded to.
+constexpr double kRingRadiusMin = kRingRadius - 4.0;
+constexpr double kRingRadiusMax = kRingRadius + 4.0;
 // A visible piece shorter than this is a stray pixel, not a bond.
 constexpr double kShortestStroke = 1.5;
 // The strokes of a double bond stand 3 to 5 px apart.
@@ -60,20 +62,6 @@ double length(Vec a) {
 }
 Vec unit(Vec a) {
     return (1.0 / length(a)) * a;
-}
-
-int lineHeight(int points) {
-    return points == kFormulaFontPoints ? 22 : (points * 22 + 7) / 14;
-}
-
-Box textCell(const DrawOp& op) {
-    const int width = formulaTextWidth(op.text, op.fontSize);
-    return Box{double(op.x1), double(op.y1), double(op.x1 + width),
-               double(op.y1 + lineHeight(op.fontSize))};
-}
-
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 // The part of the segment p + t d, t in [0, 1], that lies inside the box.
@@ -316,7 +304,7 @@ DrawnPicture readDrawnPicture(const std::string& code) {
         RecordedOp rec{op, {}, false, false};
         if (op.kind == DrawOp::Kind::Text) {
             rec.cell = textCell(op);
-            rec.blank = isBlank(op.text);
+            rec.blank = isBlankText(op.text);
         }
         ops.push_back(std::move(rec));
     }

@@ -2,6 +2,8 @@
 
 #include "chem/code_structure.h"
 
+#include "core/text_cell.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -11,14 +13,6 @@ namespace velinor::chem {
 struct Vec {
     double x = 0;
     double y = 0;
-};
-
-// A rectangle of the picture, edges included.
-struct Box {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
 };
 
 double distance(Vec a, Vec b);

@@ -4,9 +4,9 @@
 #include "chem/molecule_graph.h"
 #include "chem/name_assembly.h"
 #include "chem/parent_chain.h"
+#include "chem/programme_elements.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -20,40 +20,7 @@ std::size_t at(int index) {
 
 // Groups that may stand as prefixes beside a more senior principal group.
 bool namedAsPrefix(const Group& group) {
-    switch (group.kind) {
-    case GroupKind::Aldehyde:
-    case GroupKind::Ketone:
-    case GroupKind::Alcohol:
-        return true;
-    case GroupKind::Amine:
-        return group.carbon >= 0;
-    default:
-        return false;
-    }
-}
-
-Suffix suffixOf(GroupKind kind) {
-    switch (kind) {
-    case GroupKind::Acid:
-        return Suffix::Oic;
-    case GroupKind::Aldehyde:
-        return Suffix::Al;
-    case GroupKind::Ketone:
-        return Suffix::One;
-    case GroupKind::Alcohol:
-        return Suffix::Ol;
-    case GroupKind::Amine:
-        return Suffix::Amine;
-    case GroupKind::Ester:
-        return Suffix::Oate;
-    case GroupKind::AcylHalide:
-        return Suffix::Oyl;
-    case GroupKind::Amide:
-        return Suffix::Amide;
-    case GroupKind::Anhydride:
-        return Suffix::Oic;
-    }
-    return Suffix::None;
+    return traitsOf(group.kind).prefix && group.carbon >= 0;
 }
 
 bool terminal(Suffix suffix) {
@@ -206,7 +173,8 @@ std::string nameSkeleton(const MoleculeGraph& graph, const std::vector<Group>& g
         ownGroups(groups, *principal, context);
     }
     const NumberedChain chain = choosePrincipalChain(context);
-    const ChainWords words = writeChain(chain, principal ? suffixOf(*principal) : Suffix::None, {});
+    const ChainWords words =
+        writeChain(chain, principal ? traitsOf(*principal).suffix : Suffix::None, {});
     const std::string name = words.stereo + words.body;
     return principal == GroupKind::Acid ? "acide " + name : name;
 }
@@ -247,10 +215,8 @@ std::string nameEster(const MoleculeGraph& graph, const std::vector<Group>& grou
 
 std::string nameAcylHalide(const MoleculeGraph& graph, const std::vector<Group>& groups,
                            const Group& halide) {
-    static const std::map<int, std::string> kHalides = {
-        {9, "fluorure"}, {17, "chlorure"}, {35, "bromure"}, {53, "iodure"}};
     const ChainWords acyl = writeChain(acylChain(graph, groups, halide), Suffix::Oyl, {});
-    return kHalides.at(graph.element[at(halide.heteroatom)]) + " " +
+    return std::string(programmeElement(graph.element[at(halide.heteroatom)])->acylHalide) + " " +
            deBefore(acyl.stereo + acyl.body);
 }
 
@@ -323,18 +289,17 @@ std::string nameMolecule(const MoleculeGraph& graph) {
     const GroupKind principal = senior->kind;
     for (const auto& group : groups) {
         if (group.kind != principal && !namedAsPrefix(group)) {
-            unnamable(std::string("fonctions ") + groupName(principal) + " et " +
-                      groupName(group.kind) + " : la seconde ne se nomme pas en pré" +
-                      "fixe au lycé" + "e");
+            unnamable("fonctions " + std::string(traitsOf(principal).name) + " et " +
+                      std::string(traitsOf(group.kind).name) +
+                      " : la seconde ne se nomme pas en préfixe au lycée");
         }
     }
-    const bool single = principal == GroupKind::Anhydride || principal == GroupKind::Ester ||
-                        principal == GroupKind::AcylHalide || principal == GroupKind::Amide ||
-                        (principal == GroupKind::Amine && senior->carbon < 0);
+    // A substituted amine is named from its N: there is one N to name from.
+    const bool single = traitsOf(principal).single || senior->carbon < 0;
     if (single) {
         for (const auto& group : groups) {
             if (group.kind == principal && &group != &*senior) {
-                unnamable(std::string("plusieurs groupes ") + groupName(principal));
+                unnamable("plusieurs groupes " + std::string(traitsOf(principal).name));
             }
         }
     }

@@ -142,28 +142,4 @@ std::vector<Group> findGroups(const MoleculeGraph& graph) {
     return groups;
 }
 
-const char* groupName(GroupKind kind) {
-    switch (kind) {
-    case GroupKind::Acid:
-        return "acide carboxylique";
-    case GroupKind::Anhydride:
-        return "anhydride d'acide";
-    case GroupKind::Ester:
-        return "ester";
-    case GroupKind::AcylHalide:
-        return "halogénure d'acyle";
-    case GroupKind::Amide:
-        return "amide";
-    case GroupKind::Aldehyde:
-        return "aldéhyde";
-    case GroupKind::Ketone:
-        return "cétone";
-    case GroupKind::Alcohol:
-        return "alcool";
-    case GroupKind::Amine:
-        return "amine";
-    }
-    return "";
-}
-
 } // namespace velinor::chem

@@ -1,24 +1,11 @@
 #pragma once
 
+#include "chem/group_table.h"
 #include "chem/molecule_graph.h"
 
 #include <vector>
 
 namespace velinor::chem {
-
-// The characteristic groups of the programme, most senior first: the French order in
-// which one of them becomes the suffix.
-enum class GroupKind {
-    Acid,
-    Anhydride,
-    Ester,
-    AcylHalide,
-    Amide,
-    Aldehyde,
-    Ketone,
-    Alcohol,
-    Amine
-};
 
 struct Group {
     GroupKind kind;
@@ -32,8 +19,5 @@ struct Group {
 // Every characteristic group, in atom order. Throws Unnamable for groups outside the
 // programme: ethers, phenols, anilines, carbonyls on a benzene ring, enols, imides...
 std::vector<Group> findGroups(const MoleculeGraph& graph);
-
-// "acide carboxylique", "ester"...
-const char* groupName(GroupKind kind);
 
 } // namespace velinor::chem

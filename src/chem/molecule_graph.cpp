@@ -1,6 +1,7 @@
 #include "chem/molecule_graph.h"
 
 #include "chem/name_assembly.h"
+#include "chem/programme_elements.h"
 
 #include <CIPLabeler/CIPLabeler.h>
 #include <GraphMol/MolOps.h>
@@ -15,8 +16,6 @@ namespace velinor::chem {
 
 namespace {
 
-const std::set<int> kProgrammeElements = {6, 7, 8, 9, 17, 35, 53};
-
 void checkAtoms(const RDKit::ROMol& mol) {
     if (mol.getNumAtoms() == 0) {
         unnamable("molécule vide");
@@ -24,7 +23,7 @@ void checkAtoms(const RDKit::ROMol& mol) {
     bool carbon = false;
     for (const auto* atom : mol.atoms()) {
         const int z = atom->getAtomicNum();
-        if (!kProgrammeElements.contains(z)) {
+        if (programmeElement(z) == nullptr) {
             unnamable("élément " + RDKit::PeriodicTable::getTable()->getElementSymbol(z) +
                       " hors du programme");
         }
@@ -119,8 +118,7 @@ char MoleculeGraph::stereoLabel(int a, int b) const {
 }
 
 bool MoleculeGraph::isHalogen(int atom) const {
-    const int z = element[static_cast<std::size_t>(atom)];
-    return z == 9 || z == 17 || z == 35 || z == 53;
+    return chem::isHalogen(element[static_cast<std::size_t>(atom)]);
 }
 
 MoleculeGraph readMoleculeGraph(const RDKit::ROMol& source) {

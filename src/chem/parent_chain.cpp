@@ -1,5 +1,7 @@
 #include "chem/parent_chain.h"
 
+#include "chem/programme_elements.h"
+
 #include <algorithm>
 #include <compare>
 #include <functional>
@@ -12,8 +14,9 @@ namespace velinor::chem {
 
 namespace {
 
-const std::map<int, std::string> kHalogenPrefixes = {
-    {9, "fluoro"}, {17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
+Prefix halogenPrefix(int atomicNumber) {
+    return Prefix{0, std::string(programmeElement(atomicNumber)->prefix), false};
+}
 
 struct Candidate {
     NumberedChain chain;
@@ -48,7 +51,7 @@ std::optional<Prefix> prefixFor(const MoleculeGraph& graph, int atom, int other,
         }
     }
     if (graph.isHalogen(other)) {
-        return Prefix{0, kHalogenPrefixes.at(z), false};
+        return halogenPrefix(z);
     }
     const auto degree = graph.neighbors[at(other)].size();
     if (z == 8 && order == 2) {
@@ -333,8 +336,7 @@ std::vector<Prefix> benzenePrefixes(const MoleculeGraph& graph, const std::vecto
                     }
                     Prefix prefix;
                     if (graph.isHalogen(neighbor.atom)) {
-                        prefix =
-                            Prefix{0, kHalogenPrefixes.at(graph.element[at(neighbor.atom)]), false};
+                        prefix = halogenPrefix(graph.element[at(neighbor.atom)]);
                     } else if (graph.element[at(neighbor.atom)] == 6 &&
                                !graph.aromatic[at(neighbor.atom)]) {
                         prefix = alkylPrefix(graph, neighbor.atom, atom);

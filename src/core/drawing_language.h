@@ -104,6 +104,10 @@ inline constexpr std::array kDrawingLanguage = {
 
 const LanguageSign& signOf(char c);
 
+// Whether the sign is a family's mark, which the series of that family select their
+// molecules by: a group's glyph, the ring, the C=C, or a sign that draws nothing.
+bool marksFamily(char c);
+
 // The mark a revision family code selects by; nothing for any other family code.
 std::optional<FamilyMark> revisionFamilyMark(std::string_view familyCode);
 

@@ -4,6 +4,7 @@
 #include "core/formula_metrics.h"
 #include "core/formula_renderer.h"
 #include "core/recording_surface.h"
+#include "core/text_cell.h"
 #include "core/velinor_error.h"
 #include "core/windows1252_literal.h"
 
@@ -15,46 +16,14 @@ namespace velinor {
 
 namespace {
 
-struct Box {
-    double left = 0;
-    double top = 0;
-    double right = 0; // excluded
-    double bottom = 0;
-
-    bool contains(double x, double y) const {
-        return x > left && x < right && y > top && y < bottom;
-    }
-    bool overlaps(const Box& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
-    Box grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
-};
-
 struct PlacedText {
     std::string text;
     Box cell;
     Box ink;
 };
 
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
-// Where the letters of a text actually lie inside its opaque cell: the cell holds the
-// line's leading above and the descent below, which neighbours may share.
 PlacedText placeText(const DrawOp& op) {
-    const int width = formulaTextWidth(op.text, op.fontSize);
-    PlacedText placed;
-    placed.text = op.text;
-    if (op.fontSize == kSubscriptFontPoints) {
-        placed.cell = {double(op.x1), double(op.y1), double(op.x1 + width), double(op.y1 + 13)};
-        placed.ink = {double(op.x1), double(op.y1 + 2), double(op.x1 + width), double(op.y1 + 11)};
-    } else {
-        placed.cell = {double(op.x1), double(op.y1), double(op.x1 + width), double(op.y1 + 22)};
-        placed.ink = {double(op.x1 + 1), double(op.y1 + 4), double(op.x1 + width - 1),
-                      double(op.y1 + 18)};
-    }
-    return placed;
+    return {op.text, textCell(op), textInk(op)};
 }
 
 bool segmentCrosses(const DrawOp& s, const Box& box) {
@@ -121,7 +90,7 @@ std::vector<std::string> pictureFaults(const std::string& code) {
         case DrawOp::Kind::Fill:
             break;
         case DrawOp::Kind::Text:
-            if (!isBlank(op.text)) {
+            if (!isBlankText(op.text)) {
                 texts.push_back(placeText(op));
                 const Box& cell = texts.back().cell;
                 if (outside(cell.left, cell.top, cell.right, cell.bottom)) {

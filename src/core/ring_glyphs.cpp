@@ -1,5 +1,6 @@
 #include "core/drawing_surface.h"
 #include "core/formula_renderer.h"
+#include "core/glyph_dimensions.h"
 
 #include <cmath>
 
@@ -10,7 +11,6 @@ namespace {
 // The hexagon is laid out with 3.14, not pi: six steps stop just short of a full turn,
 // and the truncated corners still close on the same pixel.
 constexpr double kAngleStep = 3.14 / 3.0;
-constexpr double kRingRadius = 15.0;
 
 } // namespace
 
@@ -19,9 +19,9 @@ void FormulaRenderer::phenyl(int mode) {
     const Point at = inBranch ? m_branchPos : m_chainPos;
     const int sx = inBranch ? at.x - 1 : at.x - 22;
     const int sy = inBranch ? at.y - 10 : at.y + 3;
-    m_surface.ellipse(sx, sy, sx + 15, sy + 15);
-    const double cx = sx + 7.5;
-    const double cy = sy + 7.5;
+    m_surface.ellipse(sx, sy, sx + kRingCircleDiameter, sy + kRingCircleDiameter);
+    const double cx = sx + kRingCircleDiameter / 2.0;
+    const double cy = sy + kRingCircleDiameter / 2.0;
     const double phase = inBranch ? 0.5 : 0.0;
     Point corners[7];
     for (int k = 0; k <= 6; ++k) {

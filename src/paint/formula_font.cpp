@@ -1,6 +1,6 @@
 #include "paint/formula_font.h"
 
-#include "ui/text_codec.h"
+#include "paint/text_codec.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

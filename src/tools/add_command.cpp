@@ -155,7 +155,7 @@ int runAdd(const Arguments& args) {
     }
     const auto written = chem::writeCode(mol);
     if (auto* refusal = std::get_if<chem::CannotDraw>(&written)) {
-        return refuse("ne peut être dessiné : " + refusal->reason);
+        return refuse(chem::refusalText(*refusal));
     }
     const std::string& code = std::get<std::string>(written);
     const auto named = chem::frenchName(mol);

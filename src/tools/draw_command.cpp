@@ -32,7 +32,7 @@ int runDraw(const Arguments& args) {
         }
         auto code = chem::writeCode(mol);
         if (auto* refusal = std::get_if<chem::CannotDraw>(&code)) {
-            std::cout << "ne peut être dessiné : " << refusal->reason << '\n';
+            std::cout << chem::refusalText(*refusal) << '\n';
             status = 1;
             continue;
         }

@@ -7,9 +7,9 @@
 #include "core/velinor_error.h"
 #include "core/windows1252.h"
 #include "paint/painter_surface.h"
+#include "paint/text_codec.h"
 #include "tools/output_file.h"
 #include "tools/tool_options.h"
-#include "ui/text_codec.h"
 
 #include <QBuffer>
 #include <QFont>

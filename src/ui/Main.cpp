@@ -3,6 +3,7 @@
 #include "core/accepted_forms.h"
 #include "core/class_folder.h"
 #include "core/series_clock.h"
+#include "paint/text_codec.h"
 #include "ui/Score.h"
 #include "ui/Unit2.h"
 #include "ui/bevel_panel.h"
@@ -11,7 +12,6 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/pie_gauge.h"
-#include "ui/text_codec.h"
 #include "ui/window_fonts.h"
 
 #include <QComboBox>

@@ -2,10 +2,10 @@
 
 #include "core/best_times.h"
 #include "core/velinor_error.h"
+#include "paint/text_codec.h"
 #include "ui/error_box.h"
 #include "ui/glyph_button.h"
 #include "ui/pictures.h"
-#include "ui/text_codec.h"
 #include "ui/window_fonts.h"
 
 #include <QCoreApplication>

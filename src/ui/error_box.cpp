@@ -1,6 +1,6 @@
 #include "ui/error_box.h"
 
-#include "ui/text_codec.h"
+#include "paint/text_codec.h"
 
 #include <QMessageBox>
 

@@ -22,7 +22,7 @@ struct ProgramWindows {
 // window loads the data files of `folder` as it is made. The global references are set;
 // only the main window's closing ends the program.
 ProgramWindows makeProgramWindows(velinor::RandomPosition random,
-                                  const std::filesystem::path& folder = ".");
+                                  const std::filesystem::path& folder);
 
 // Clears the global references, then closes the windows in the reverse order of their
 // making and lets the data go.

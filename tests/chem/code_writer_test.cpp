@@ -1,6 +1,8 @@
 #include "chem/code_structure.h"
 #include "chem/code_writer.h"
+#include "chem/french_name.h"
 #include "chem/molecule_io.h"
+#include "core/drawing_language.h"
 #include "core/picture_clearance.h"
 #include "core/question_bank.h"
 #include "core/text_lines.h"
@@ -18,7 +20,7 @@ namespace {
 std::set<char> familyMarks(const std::string& code) {
     std::set<char> marks;
     for (char c : code) {
-        if (std::string_view("VWPoABaEcDMZX").find(c) != std::string_view::npos) {
+        if (marksFamily(c)) {
             marks.insert(c);
         }
     }
@@ -143,6 +145,8 @@ TEST(CodeWriter, AnRSConfigurationIsNotDrawn) {
 struct Refused {
     const char* name;
     const char* smiles;
+    bool outsideProgramme; // refused by the namer's own check, in its words
+    const char* reason;
 };
 
 class CodeWriterRefusals : public ::testing::TestWithParam<Refused> {};
@@ -152,25 +156,51 @@ TEST_P(CodeWriterRefusals, SaysWhyRatherThanDrawingSomethingElse) {
     ASSERT_TRUE(mol);
     const auto written = writeCode(*mol);
     ASSERT_TRUE(std::holds_alternative<CannotDraw>(written)) << std::get<std::string>(written);
-    EXPECT_FALSE(std::get<CannotDraw>(written).reason.empty());
+    const CannotDraw& refusal = std::get<CannotDraw>(written);
+    EXPECT_EQ(refusal.reason, GetParam().reason);
+    EXPECT_EQ(refusal.outsideProgramme, GetParam().outsideProgramme);
+    if (refusal.outsideProgramme) {
+        const auto name = frenchName(*mol);
+        ASSERT_TRUE(std::holds_alternative<OutOfScope>(name));
+        EXPECT_EQ(std::get<OutOfScope>(name).reason, refusal.reason);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheLanguage, CodeWriterRefusals,
     ::testing::Values(
-        Refused{"triple_bond", "CC#C"}, Refused{"cyclohexane", "C1CCCCC1"},
-        Refused{"naphthalene", "c1ccc2ccccc2c1"}, Refused{"charge", "C[N+](C)(C)C"},
-        Refused{"bromine", "CCBr"}, Refused{"sulfur", "CCS"}, Refused{"ether", "CCOCC"},
-        Refused{"two_molecules", "CC.CC"}, Refused{"double_bond_without_e_or_z", "CC=CC"},
-        Refused{"n_n_disubstituted_amide", "CC(=O)N(C)C"},
-        Refused{"alkene_and_alcohol_marks", "C=CCO"},
-        Refused{"ketone_and_acid_marks", "CC(=O)CC(=O)O"},
-        Refused{"ring_and_alcohol_marks", "OCc1ccccc1"}, Refused{"two_double_bonds", "C=CC=C"},
-        Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC"},
+        Refused{"triple_bond", "CC#C", true, "liaison triple"},
+        Refused{"cyclohexane", "C1CCCCC1", true, "cycle autre que le benzène"},
+        Refused{"naphthalene", "c1ccc2ccccc2c1", true, "cycles accolés"},
+        Refused{"charge", "C[N+](C)(C)C", true, "espèce chargée"},
+        Refused{"bromine", "CCBr", false, "brome : le « B » de « Br » est la marque des cétones"},
+        Refused{"sulfur", "CCS", true, "élément S hors du programme"},
+        Refused{"ether", "CCOCC", true, "éther-oxyde"},
+        Refused{"two_molecules", "CC.CC", true, "plusieurs molécules"},
+        Refused{"double_bond_without_e_or_z", "CC=CC", true, "configuration E/Z non précisée"},
+        Refused{"geminal_diol", "CC(O)(O)C", true, "carbone lié à plusieurs hétéroatomes"},
+        Refused{"acyl_fluoride", "CCC(=O)F", false, "groupe carbonyle lié à F"},
+        Refused{"n_n_disubstituted_amide", "CC(=O)N(C)C", false,
+                "amide N,N-disubstitué : le dessin de l'amide porte toujours un H sur l'azote"},
+        Refused{"alkene_and_alcohol_marks", "C=CCO", false,
+                "serait à la fois dans « alcènes » et « alcools »"},
+        Refused{"ketone_and_acid_marks", "CC(=O)CC(=O)O", false,
+                "serait à la fois dans « cétones » et « acides carboxyliques »"},
+        Refused{"ring_and_alcohol_marks", "OCc1ccccc1", false,
+                "serait à la fois dans « composés aromatiques » et « alcools »"},
+        Refused{"two_double_bonds", "C=CC=C", false, "plusieurs doubles liaisons C=C"},
+        Refused{"two_anhydrides", "CC(=O)OC(=O)CCC(=O)OC(C)=O", false,
+                "plusieurs groupes anhydride d'acide"},
+        Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC", false,
+                "aucun dessin clair ne tient dans l'image (le texte « 2 » sort de l'image)"},
         Refused{"branched_and_too_long_for_the_picture",
-                "CCCCCCCCC(C)CCCCC(C)CCCCCCCCC(Cl)CCCCCCCCCCCCCCCCCCCCCC(C)CCCC"},
-        Refused{"water_no_carbon", "O"}, Refused{"ammonia_no_carbon", "N"},
-        Refused{"aromatic_bond_outside_a_ring", "C:C"}, Refused{"any_bond_of_a_query", "CCC~C"}),
+                "CCCCCCCCC(C)CCCCC(C)CCCCCCCCC(Cl)CCCCCCCCCCCCCCCCCCCCCC(C)CCCC", false,
+                "aucun dessin clair ne tient dans l'image (une liaison sort de l'image)"},
+        Refused{"water_no_carbon", "O", true, "pas de carbone"},
+        Refused{"ammonia_no_carbon", "N", true, "pas de carbone"},
+        Refused{"aromatic_bond_outside_a_ring", "C:C", true,
+                "liaison aromatique hors d'un cycle benzénique"},
+        Refused{"any_bond_of_a_query", "CCC~C", true, "liaison hors du programme"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SeveralFamilies {

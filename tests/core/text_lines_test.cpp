@@ -1,6 +1,7 @@
 #include "core/text_lines.h"
 
 #include "core/velinor_error.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadLines, MissingFileRaisesTheFrenchMessageWithTheBareName) {
+    const TestFolder folder("velinor-lines-");
     try {
-        readLines(std::filesystem::temp_directory_path() / "velinor-none" / "famille.txt",
-                  "famille.txt");
+        readLines(folder.path() / "velinor-none" / "famille.txt", "famille.txt");
         FAIL() << "no error raised";
     } catch (const VelinorError& error) {
         EXPECT_STREQ(error.what(), "Ne peut ouvrir le fichier famille.txt");
@@ -53,13 +54,13 @@ TEST(ReadLines, MissingFileRaisesTheFrenchMessageWithTheBareName) {
 }
 
 TEST(ReadLines, ReadsBytesUnconverted) {
-    const auto path = std::filesystem::temp_directory_path() / "velinor-read-lines.txt";
+    const TestFolder folder("velinor-lines-");
+    const auto path = folder.path() / "lines.txt";
     {
         std::ofstream out(path, std::ios::binary);
         out << "propan-2-ol!CH3\xE9\r\nlast";
     }
     EXPECT_EQ(readLines(path, "x"), (Lines{"propan-2-ol!CH3\xE9", "last"}));
-    std::filesystem::remove(path);
 }
 
 TEST(JoinLinesCrLf, EndsEveryLineWithCrLf) {

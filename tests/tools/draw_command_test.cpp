@@ -31,15 +31,23 @@ TEST(DrawCommand, WritesOneCodeALineThatDrawsTheMoleculeAgain) {
 }
 
 TEST(DrawCommand, RefusesWhatTheLanguageCannotShowOnItsOwnLine) {
-    const auto drawn = runTool("draw --smiles CC#C CCO C1CCCCC1 'C[N+](C)(C)C'");
+    const auto drawn = runTool("draw --smiles CCBr CCO");
     EXPECT_EQ(drawn.status, 1);
     const auto lines = linesOf(drawn.out);
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 2u);
     const std::string refusal = "ne peut \xC3\xAAtre dessin\xC3\xA9 : ";
     EXPECT_EQ(lines[0].rfind(refusal, 0), 0u) << lines[0];
     EXPECT_NE(lines[1].rfind(refusal, 0), 0u) << lines[1];
-    EXPECT_EQ(lines[2].rfind(refusal, 0), 0u) << lines[2];
-    EXPECT_EQ(lines[3].rfind(refusal, 0), 0u) << lines[3];
+}
+
+// A molecule outside the programme is refused in the very words of `name`.
+TEST(DrawCommand, RefusesWhatLiesOutsideTheProgrammeAsNameDoes) {
+    const std::string outside = "CC#C C1CCCCC1 'C[N+](C)(C)C' CCOCC 'OC(=O)c1ccccc1'";
+    const auto drawn = runTool("draw --smiles " + outside);
+    const auto named = runTool("name --smiles " + outside);
+    EXPECT_EQ(drawn.status, 1);
+    EXPECT_EQ(linesOf(drawn.out).size(), 5u);
+    EXPECT_EQ(drawn.out, named.out);
 }
 
 TEST(DrawCommand, WithoutSmilesPrintsItsUsage) {

@@ -1,3 +1,4 @@
+#include "bank_folder.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>
@@ -53,13 +54,12 @@ TEST(TraceCommand, RealMetricsMeasureWithTheInstalledFont) {
 }
 
 TEST(RenderCommand, WritesThePictureOfTheLastCode) {
-    const auto png = std::filesystem::temp_directory_path() / "velinor-render-test.png";
-    std::filesystem::remove(png);
+    const BankFolder folder;
+    const auto png = folder.path() / "render.png";
     const auto result = runTool("render 'CH3_CH2_o' 'P_a' -o '" + png.string() + "'");
     EXPECT_EQ(result.status, 0);
     ASSERT_TRUE(std::filesystem::exists(png));
     EXPECT_GT(std::filesystem::file_size(png), 100u);
-    std::filesystem::remove(png);
 }
 
 TEST(RenderCommand, WithoutOutputFileIsAUsageError) {

@@ -59,13 +59,13 @@ TEST(SheetCommand, PdfFormulasAreVectorsWithTheirLettersAsText) {
 }
 
 TEST(SheetCommand, LongFamilyTakesSeveralPages) {
-    const auto pdf = std::filesystem::temp_directory_path() / "velinor-sheet-tft.pdf";
+    const BankFolder output;
+    const auto pdf = output.path() / "tft.pdf";
     // The last family of the shipped bank is a revision series of well over 100.
     const auto result =
         runTool(sheetArguments(std::string("'") + VELINOR_DATA_DIR + "'", "15", pdf));
     ASSERT_EQ(result.status, 0);
     const std::string bytes = readBytes(pdf);
-    std::filesystem::remove(pdf);
     EXPECT_GT(countOf(bytes, "/Type /Page\n"), 10);
 }
 

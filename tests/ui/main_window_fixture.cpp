@@ -18,7 +18,7 @@ void MainWindowTest::SetUp() {
 }
 
 void MainWindowTest::start(velinor::RandomPosition random) {
-    ProgramWindows windows = makeProgramWindows(std::move(random));
+    ProgramWindows windows = makeProgramWindows(std::move(random), m_folder.path());
     m_data = std::move(windows.data);
     m_form = std::move(windows.main);
     m_qui = std::move(windows.credits);

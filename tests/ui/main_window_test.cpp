@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -71,13 +72,17 @@ TEST_F(MainWindowTest, StartsIdleWithTheFirstFamilyShownAndNothingStarted) {
 }
 
 TEST_F(MainWindowTest, DrillDataHoldsTheFamilyListAndTheLoadedTable) {
+    const auto workingFolder = std::filesystem::current_path();
     start();
+    // The files are read from the folder given, never by entering it.
+    EXPECT_EQ(std::filesystem::current_path(), workingFolder);
+    ASSERT_NE(workingFolder, m_folder.path());
     const velinor::DrillContext& context = *m_data;
     ASSERT_TRUE(context.bank.has_value());
     EXPECT_EQ(context.bank->familyLabels.size(), 3u);
     ASSERT_TRUE(context.bestTimes.has_value());
     EXPECT_EQ(context.bestTimes->lines.at(15), "500");
-    EXPECT_EQ(context.folder, ".");
+    EXPECT_EQ(context.folder, m_folder.path());
     control<QComboBox>("famille")->setCurrentIndex(1);
     EXPECT_EQ(m_form->currentFamily(), "alc\xE8nes");
 }

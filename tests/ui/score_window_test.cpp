@@ -3,7 +3,7 @@
 #include "core/best_times.h"
 #include "core/drill_context.h"
 #include "modal_closer.h"
-#include "ui/text_codec.h"
+#include "paint/text_codec.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -3,14 +3,6 @@
 #include <fstream>
 #include <iterator>
 
-WorkingFolder::WorkingFolder() : m_previous(std::filesystem::current_path()) {
-    std::filesystem::current_path(path());
-}
-
-WorkingFolder::~WorkingFolder() {
-    std::filesystem::current_path(m_previous);
-}
-
 std::filesystem::path WorkingFolder::path() const {
     return m_dir.path().toStdString();
 }

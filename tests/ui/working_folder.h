@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <string>
 
-// A temporary folder made the current working directory for the life of the object,
-// where a test writes the data files the program reads by their bare names.
+// A temporary folder where a test writes the data files the program reads; the program
+// is given the folder, as start-up gives it the one it plays in.
 class WorkingFolder {
 public:
-    WorkingFolder();
-    ~WorkingFolder();
+    WorkingFolder() = default;
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;
 
@@ -21,5 +20,4 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::filesystem::path m_previous;
 };
