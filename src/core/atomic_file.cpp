@@ -6,14 +6,10 @@
 #include <cstdint>
 #include <random>
 
-#if defined(_WIN32)
-#include <fstream>
-#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace velinor {
 
@@ -37,57 +33,6 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
 }
 
 } // namespace
-
-#if defined(_WIN32)
-
-std::filesystem::path resolveSaveTarget(const std::filesystem::path& target,
-                                        const std::string& displayName) {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(target, ec);
-    if (std::filesystem::is_symlink(status) ||
-        (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))) {
-        throw cannotCreateFile(displayName);
-    }
-    return target;
-}
-
-void requireReplaceable(const std::filesystem::path& path, const std::string& displayName) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (std::filesystem::exists(status) &&
-        (status.permissions() & std::filesystem::perms::owner_write) ==
-            std::filesystem::perms::none) {
-        throw cannotCreateFile(displayName);
-    }
-}
-
-void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
-                         const std::string& displayName, const ReplacedAttributes&) {
-    replaceFileContents(path, bytes, displayName);
-}
-
-void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
-                         const std::string& displayName) {
-    const auto temporary = temporaryBeside(path);
-    std::error_code ec;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, ec);
-            throw cannotCreateFile(displayName);
-        }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        throw cannotCreateFile(displayName);
-    }
-}
-
-#else
 
 namespace {
 
@@ -262,8 +207,6 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
     }
     syncFolder(folderOf(path));
 }
-
-#endif
 
 void removeStrayTemporaries(const std::filesystem::path& path, std::chrono::seconds olderThan) {
     const std::string prefix = "." + path.filename().string() + ".";

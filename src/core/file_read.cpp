@@ -2,47 +2,12 @@
 
 #include "core/velinor_error.h"
 
-#if defined(_WIN32)
-#include <fstream>
-#include <iterator>
-#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace velinor {
-
-#if defined(_WIN32)
-
-std::string readRegularFile(const std::filesystem::path& path, const std::string& displayName,
-                            std::size_t maxBytes) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || ec) {
-        throw cannotOpenFile(displayName);
-    }
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > maxBytes) {
-        throw cannotOpenFile(displayName);
-    }
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            throw cannotOpenFile(displayName);
-        }
-        std::string bytes(static_cast<std::size_t>(size), '\0');
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
-            throw cannotOpenFile(displayName);
-        }
-        return bytes;
-    } catch (const std::ios_base::failure&) {
-        throw cannotOpenFile(displayName);
-    }
-}
-
-#else
 
 namespace {
 
@@ -98,7 +63,5 @@ std::string readRegularFile(const std::filesystem::path& path, const std::string
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }
-
-#endif
 
 } // namespace velinor
