@@ -2,12 +2,16 @@
 
 #include "core/velinor_error.h"
 #include "core/windows_handle.h"
+#include "core/windows_replace.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace velinor {
 
@@ -15,8 +19,9 @@ namespace {
 
 // Virus scanners and the search indexer open a file for a moment just after it changes;
 // a replace that meets them is tried again for a short, bounded while.
-constexpr int kReplaceAttempts = 20;
-constexpr auto kReplacePause = std::chrono::milliseconds(50);
+// Drills waiting for a table's lock open it for a moment too.
+constexpr int kReplaceAttempts = 100;
+constexpr auto kReplacePause = std::chrono::milliseconds(10);
 
 std::wstring uniqueSuffix() {
     static std::atomic<unsigned> counter{0};
@@ -51,6 +56,52 @@ bool writeAll(HANDLE file, std::string_view bytes) {
 bool isPassing(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
            error == ERROR_ACCESS_DENIED;
+}
+
+// The name the kernel gives `path` (\??\C:\... or \??\UNC\server\...), which a rename
+// by handle wants.
+std::wstring kernelPath(const std::filesystem::path& path) {
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0) {
+        return {};
+    }
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) {
+        return {};
+    }
+    full.resize(length);
+    if (full.starts_with(L"\\\\?\\")) {
+        return L"\\??\\" + full.substr(4);
+    }
+    if (full.starts_with(L"\\\\")) {
+        return L"\\??\\UNC\\" + full.substr(2);
+    }
+    return L"\\??\\" + full;
+}
+
+// FileRenameInfoEx, which the MinGW headers declare for newer targets only.
+constexpr auto kRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+
+// A rename of the written file, by its own handle, over the old name even while other
+// programs hold the old file open (a lock's holder, a pupil's drill reading the table),
+// as a rename does on Linux. Windows 10 (1709) on NTFS knows it; elsewhere it fails and
+// the classic rename is left.
+bool renameOverOpenFile(HANDLE temporary, const std::filesystem::path& path) {
+    const std::wstring target = kernelPath(path);
+    if (target.empty()) {
+        return false;
+    }
+    const std::size_t nameBytes = target.size() * sizeof(wchar_t);
+    std::vector<std::byte> buffer(offsetof(FILE_RENAME_INFO, FileName) + nameBytes +
+                                  sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(info->FileName, target.data(), nameBytes);
+    return ::SetFileInformationByHandle(temporary, kRenameInfoEx, info,
+                                        static_cast<DWORD>(buffer.size())) != 0;
 }
 
 // A rename over the old name, written through to the disk before it returns: one step on
@@ -111,8 +162,8 @@ void requireReplaceable(const std::filesystem::path& path, const std::string& di
     }
 }
 
-void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
-                         const std::string& displayName) {
+void replaceOpenFile(const std::filesystem::path& path, std::string_view bytes,
+                     const std::string& displayName, const std::function<void()>& letGo) {
     // The new file takes the old one's visible attributes (hidden, archive ...), as a
     // rename of a file that kept its permission bits does on Linux.
     const WindowsFileKind old = windowsFileKind(path);
@@ -125,7 +176,9 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
     // A name left by a killed save, or planted, is simply passed by.
     for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = temporaryBeside(path);
-        created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        // Others may open it to see whether it is locked, and it is renamed while open.
+        created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                 attributes, nullptr);
         if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS &&
             ::GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -136,12 +189,38 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
     if (!file.valid()) {
         throw cannotCreateFile(displayName);
     }
-    if (!writeAll(file.get(), bytes) || ::FlushFileBuffers(file.get()) == 0 || !file.close() ||
-        !moveOver(path, temporary)) {
+    OVERLAPPED at{};
+    at.Offset = kTableLockOffset;
+    if (::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                     &at) == 0 ||
+        !writeAll(file.get(), bytes) || ::FlushFileBuffers(file.get()) == 0) {
         file.close();
         ::DeleteFileW(temporary.c_str());
         throw cannotCreateFile(displayName);
     }
+    if (renameOverOpenFile(file.get(), path)) {
+        return;
+    }
+    letGo();
+    if (!moveOver(path, temporary)) {
+        file.close();
+        ::DeleteFileW(temporary.c_str());
+        throw cannotCreateFile(displayName);
+    }
+    // Closing the new table, now in place, is what lets go of its lock.
+    file.close();
+}
+
+void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         const std::string& displayName) {
+    replaceOpenFile(path, bytes, displayName, [] {});
+}
+
+// Windows has no permission bits or owner for a program to carry over; its access lists
+// stay with the folder, and the visible attributes are kept as above.
+void replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         const std::string& displayName, const ReplacedAttributes&) {
+    replaceOpenFile(path, bytes, displayName, [] {});
 }
 
 void removeStrayTemporaries(const std::filesystem::path& path, std::chrono::seconds olderThan) {

@@ -48,7 +48,8 @@ public:
 private:
     std::filesystem::path m_path;
     std::string m_displayName;
-    std::intptr_t m_handle = -1;
+    // Windows lets go of it in replace where the system cannot rename over an open file.
+    mutable std::intptr_t m_handle = -1;
 };
 
 } // namespace velinor
