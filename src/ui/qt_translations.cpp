@@ -10,9 +10,14 @@ namespace velinor {
 bool installQtFrenchTranslations(QCoreApplication& application) {
     // Owned by the application, which keeps using it until it is destroyed.
     auto* translator = new QTranslator(&application);
+#if defined(VELINOR_QT_TRANSLATIONS)
+    // A static Qt's translations folder is the one of the machine that built it.
+    const QString folder = QStringLiteral(VELINOR_QT_TRANSLATIONS);
+#else
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     if (!translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QStringLiteral("_"), folder)) {
         delete translator;
         return false;
     }
