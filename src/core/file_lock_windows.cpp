@@ -150,8 +150,9 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName, T
                 throw cannotCreateFile(displayName);
             }
         }
-        // Held by another program, or replaced while we locked: the name is opened again,
-        // so a save that renamed a new table over it is waited for on the new table.
+        // Held by another program, replaced while we locked or about to be: the name is
+        // opened again, so a save that renamed a new table over it is waited for on the
+        // new table.
         file.close();
         if (std::chrono::steady_clock::now() >= deadline) {
             throw cannotCreateFile(displayName);
