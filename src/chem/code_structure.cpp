@@ -4,6 +4,8 @@
 #include "chem/input_limits.h"
 #include "core/drawing_surface.h"
 #include "core/formula_metrics.h"
+#include "core/glyph_dimensions.h"
+#include "core/text_cell.h"
 #include "core/windows1252.h"
 
 #include <CIPLabeler/CIPLabeler.h>
@@ -83,7 +85,7 @@ std::vector<Label> groupLabels(const std::vector<PictureText>& texts) {
     std::vector<Label> labels;
     for (const PictureText& t : texts) {
         const bool subscript = t.points != kFormulaFontPoints;
-        const double line = subscript ? t.cell.top - 14 : t.cell.top;
+        const double line = subscript ? t.cell.top - kSubscriptDrop : t.cell.top;
         const double gap = subscript ? 1.0 : kLetterGap;
         const auto joined = std::find_if(labels.begin(), labels.end(), [&](const Label& l) {
             return std::abs(l.line - line) < 0.5 && t.cell.left >= l.right - 1 &&
@@ -235,7 +237,7 @@ void StructureReader::addLabel(const Label& label) {
     if (!tokens) {
         return;
     }
-    const double centreY = label.line + 11;
+    const double centreY = label.line + kFormulaLineHeight / 2.0;
     std::vector<const Token*> heavy;
     int hydrogens = 0;
     for (const Token& t : *tokens) {

@@ -429,6 +429,9 @@ int advanceOf(const std::string& code) {
     return renderer.chainPos().x - kFormulaStart.x;
 }
 
+// The lower-left text's cell reaches this far past the start of the C=C's lower-left bond.
+constexpr int kLowerLeftBondUnderText = 2;
+
 int blankWidth() {
     return formulaTextWidth(" ", kFormulaFontPoints);
 }
@@ -829,11 +832,16 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
         if (!ul || !ur || !lr || !ll) {
             continue;
         }
-        // The lower-left text ends where the lower-left bond starts.
+        // The lower-left text ends where the lower-left bond starts, its cell over the
+        // bond's first pixels so that the bond leaves the letters.
         const int width = advanceOf(labelsOnly(*ll));
+        const auto miss = [&](int d) {
+            const int end = width - kAlkeneLowerLeftBack - kLowerLeftStep * d;
+            return std::abs(end - kLowerLeftBondUnderText);
+        };
         int digit = 0;
         for (int d = 1; d <= 9; ++d) {
-            if (std::abs(-8 - 8 * d + width - 2) < std::abs(-8 - 8 * digit + width - 2)) {
+            if (miss(d) < miss(digit)) {
                 digit = d;
             }
         }
@@ -992,10 +1000,13 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
             units.push_back(
                 Unit{units.empty() ? "" : "__", "", "", blanksAcross(2 * kRingRadius) + "P", true});
         } else {
-            const std::string start = units.empty() ? "    " : "__";
+            // Blanks as wide as the two half bonds that would lead in, then blanks from one
+            // corner above the ring to the next, which lie kRingRadius apart.
+            const std::string start = units.empty() ? blanksAcross(2 * kHalfBondAdvance) : "__";
+            const std::string toNextCorner = blanksAcross(kRingRadius);
             units.push_back(Unit{start, *v4, *v2, "", false});
-            units.push_back(Unit{"   ", *v5, *v1, "", false});
-            units.push_back(Unit{"   ", "", "", "P", true});
+            units.push_back(Unit{toNextCorner, *v5, *v1, "", false});
+            units.push_back(Unit{toNextCorner, "", "", "P", true});
         }
         if (at(0) >= 0) {
             auto right = sideChain(m, at(0), atomAt(0), false, false);

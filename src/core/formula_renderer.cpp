@@ -1,6 +1,7 @@
 #include "core/formula_renderer.h"
 
 #include "core/drawing_surface.h"
+#include "core/glyph_dimensions.h"
 #include "core/velinor_error.h"
 
 namespace velinor {
@@ -30,9 +31,9 @@ void FormulaRenderer::drawOnChain(ChainRole role) {
         affchif(m_chainPos.x, m_chainPos.y);
         break;
     case ChainRole::HalfBond:
-        m_surface.segment(m_chainPos.x, m_chainPos.y + 10, m_chainPos.x + 20, m_chainPos.y + 10);
-        // Half the bond: the next text covers its right half with its opaque cell.
-        m_chainPos.x += 10;
+        m_surface.segment(m_chainPos.x, m_chainPos.y + 10, m_chainPos.x + 2 * kHalfBondAdvance,
+                          m_chainPos.y + 10);
+        m_chainPos.x += kHalfBondAdvance;
         break;
     case ChainRole::BranchAbove:
         updown(true);
@@ -93,7 +94,7 @@ void FormulaRenderer::affchar(int& x, int& y) {
 void FormulaRenderer::affchif(int& x, int& y) {
     const std::string text(1, m_currentChar);
     m_surface.setFontSize(kSubscriptFontPoints);
-    m_surface.textOut(x, y + 14, text);
+    m_surface.textOut(x, y + kSubscriptDrop, text);
     x += m_surface.textWidth(text);
     m_surface.setFontSize(kFormulaFontPoints);
 }
@@ -109,7 +110,7 @@ void FormulaRenderer::lowerleft() {
     if (!steps) {
         throw notAnInteger(std::string(1, *digit));
     }
-    m_chainPos.x -= 8 * *steps;
+    m_chainPos.x -= kLowerLeftStep * *steps;
 }
 
 void FormulaRenderer::lowerright() {

@@ -9,4 +9,16 @@ namespace velinor {
 inline constexpr int kRingCircleDiameter = 15;
 inline constexpr double kRingRadius = 15.0;
 
+// A half bond "_" is drawn twice as long as it moves the chain on: the next text's cell
+// covers its right half.
+inline constexpr int kHalfBondAdvance = 10;
+
+// A subscript is written this far below the top of its line's cell.
+inline constexpr int kSubscriptDrop = 14;
+
+// "," puts the chain this far left of where the C=C's lower-left bond starts, and each
+// step of the digit after it moves the chain on to the left by kLowerLeftStep more.
+inline constexpr int kAlkeneLowerLeftBack = 8;
+inline constexpr int kLowerLeftStep = 8;
+
 } // namespace velinor

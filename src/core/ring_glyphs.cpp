@@ -50,7 +50,7 @@ void FormulaRenderer::alcene() {
     m_surface.segment(x + 82, y + 38, x + 102, y + 54);
     m_chainPos = {x + 104, y + 4};
     m_lowerRightPos = {x + 104, y + 46};
-    m_lowerLeftPos = {x - 8, y + 46};
+    m_lowerLeftPos = {x - kAlkeneLowerLeftBack, y + 46};
 }
 
 } // namespace velinor
