@@ -1,12 +1,13 @@
 #include "chem/code_structure.h"
 
+#include "chem/disjoint_sets.h"
 #include "chem/drawn_picture.h"
 #include "chem/input_limits.h"
+#include "chem/quoted_text.h"
 #include "core/drawing_surface.h"
 #include "core/formula_metrics.h"
 #include "core/glyph_dimensions.h"
 #include "core/text_cell.h"
-#include "core/windows1252.h"
 
 #include <CIPLabeler/CIPLabeler.h>
 #include <GraphMol/Conformer.h>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <set>
 
@@ -57,10 +57,6 @@ const Element* findElement(const std::string& symbol) {
         }
     }
     return nullptr;
-}
-
-std::string guillemets(const std::string& bytes) {
-    return "« " + windows1252ToUtf8(bytes) + " »";
 }
 
 std::string plural(int count, const std::string& word) {
@@ -411,21 +407,14 @@ void StructureReader::checkValences() {
 }
 
 void StructureReader::checkConnected() {
-    std::vector<int> group(m_atoms.size());
-    std::iota(group.begin(), group.end(), 0);
-    const auto root = [&](int i) {
-        while (group[static_cast<std::size_t>(i)] != i) {
-            i = group[static_cast<std::size_t>(i)];
-        }
-        return i;
-    };
+    DisjointSets group(m_atoms.size());
     for (const GraphBond& b : m_bonds) {
-        group[static_cast<std::size_t>(root(b.a))] = root(b.b);
+        group.unite(static_cast<std::size_t>(b.a), static_cast<std::size_t>(b.b));
     }
-    std::set<int> parts;
+    std::set<std::size_t> parts;
     for (std::size_t i = 0; i < m_atoms.size(); ++i) {
         if (!m_atoms[i].folded) {
-            parts.insert(root(static_cast<int>(i)));
+            parts.insert(group.root(i));
         }
     }
     if (parts.empty()) {

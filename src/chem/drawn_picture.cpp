@@ -1,5 +1,7 @@
 #include "chem/drawn_picture.h"
 
+#include "chem/disjoint_sets.h"
+#include "chem/quoted_text.h"
 #include "core/drawing_surface.h"
 #include "core/formula_metrics.h"
 #include "core/formula_renderer.h"
@@ -10,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -134,10 +135,6 @@ Box shrunk(const Box& b, double margin) {
     return Box{b.left + margin, b.top + margin, b.right - margin, b.bottom - margin};
 }
 
-std::string guillemets(const std::string& bytes) {
-    return "« " + windows1252ToUtf8(bytes) + " »";
-}
-
 bool parallel(const Stroke& a, const Stroke& b, double tolerance) {
     return std::abs(cross(unit(a.to - a.from), unit(b.to - b.from))) < tolerance;
 }
@@ -187,14 +184,7 @@ std::vector<Stroke> mergeCollinear(std::vector<Stroke> strokes) {
 // Parallel strokes side by side, overlapping along most of their length, make one
 // multiple bond.
 std::vector<PictureBond> groupBonds(const std::vector<Stroke>& strokes) {
-    std::vector<std::size_t> group(strokes.size());
-    std::iota(group.begin(), group.end(), 0);
-    const auto root = [&](std::size_t i) {
-        while (group[i] != i) {
-            i = group[i];
-        }
-        return i;
-    };
+    DisjointSets group(strokes.size());
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         for (std::size_t j = i + 1; j < strokes.size(); ++j) {
             const Stroke& a = strokes[i];
@@ -212,14 +202,14 @@ std::vector<PictureBond> groupBonds(const std::vector<Stroke>& strokes) {
             const double overlap = std::min(pa.second, pb.second) - std::max(pa.first, pb.first);
             const double shorter = std::min(pa.second - pa.first, pb.second - pb.first);
             if (overlap >= 0.5 * shorter) {
-                group[root(j)] = root(i);
+                group.unite(j, i);
             }
         }
     }
     std::vector<PictureBond> bonds;
     std::vector<std::ptrdiff_t> bondOfRoot(strokes.size(), -1);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
-        const std::size_t r = root(i);
+        const std::size_t r = group.root(i);
         if (bondOfRoot[r] < 0) {
             bondOfRoot[r] = static_cast<std::ptrdiff_t>(bonds.size());
             bonds.emplace_back();

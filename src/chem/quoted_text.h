@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/windows1252.h"
+
+#include <string>
+
+namespace velinor {
+
+// A text of the picture (Windows-1252) between French quotes, for a message in UTF-8.
+inline std::string guillemets(const std::string& bytes) {
+    return "« " + windows1252ToUtf8(bytes) + " »";
+}
+
+} // namespace velinor
