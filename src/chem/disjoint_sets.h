@@ -4,7 +4,7 @@
 #include <numeric>
 #include <vector>
 
-namespace velinor {
+namespace velinor::chem {
 
 // Elements 0 .. n-1 joined into groups, each group named by one of its elements.
 class DisjointSets {
@@ -27,4 +27,4 @@ private:
     std::vector<std::size_t> m_parent;
 };
 
-} // namespace velinor
+} // namespace velinor::chem

@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace velinor {
+namespace velinor::chem {
 
 // A text of the picture (Windows-1252) between French quotes, for a message in UTF-8.
 inline std::string guillemets(const std::string& bytes) {
     return "« " + windows1252ToUtf8(bytes) + " »";
 }
 
-} // namespace velinor
+} // namespace velinor::chem
