@@ -443,13 +443,14 @@ int carbonCount(const ReadName& name) {
         return -1;
     }
     int count = name.root->carbons;
-    for (const auto& [text, times] : substituentCounts(name)) {
-        const auto known = std::find_if(kSubstituents.begin(), kSubstituents.end(),
-                                        [&](const Substituent& s) { return text == s.text; });
+    for (const auto& counted : substituentCounts(name)) {
+        const auto known =
+            std::find_if(kSubstituents.begin(), kSubstituents.end(),
+                         [&](const Substituent& s) { return counted.first == s.text; });
         if (known == kSubstituents.end()) {
             return -1;
         }
-        count += known->carbons * times;
+        count += known->carbons * counted.second;
     }
     return count;
 }
