@@ -10,7 +10,7 @@ namespace {
 
 const OptionSpec* findOption(std::span<const OptionSpec> known, std::string_view name) {
     const auto found = std::find_if(known.begin(), known.end(),
-                                    [&](const OptionSpec& spec) { return spec.name == name; });
+                                    [&](const OptionSpec& option) { return option.name == name; });
     return found == known.end() ? nullptr : &*found;
 }
 
@@ -40,14 +40,14 @@ ToolOptions::ToolOptions(const std::vector<std::string>& arguments,
             name = argument.substr(0, equals);
             joined = argument.substr(equals + 1);
         }
-        const OptionSpec* spec = findOption(known, name);
-        if (spec == nullptr) {
+        const OptionSpec* option = findOption(known, name);
+        if (option == nullptr) {
             throw BadArgument("option inconnue " + inGuillemets(name));
         }
         if (m_given.contains(name)) {
             throw BadArgument("l'option " + inGuillemets(name) + " est donnée deux fois");
         }
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             if (joined) {
                 throw BadArgument("l'option " + inGuillemets(name) + " ne prend pas de valeur");
             }
