@@ -208,27 +208,4 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
     syncFolder(folderOf(path));
 }
 
-void removeStrayTemporaries(const std::filesystem::path& path, std::chrono::seconds olderThan) {
-    const std::string prefix = "." + path.filename().string() + ".";
-    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const auto now = std::filesystem::file_time_type::clock::now();
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code entryError;
-        if (it->path().filename().string().starts_with(prefix) &&
-            it->symlink_status(entryError).type() == std::filesystem::file_type::regular &&
-            now - it->last_write_time(entryError) > olderThan && !entryError) {
-            std::filesystem::remove(it->path(), entryError);
-        }
-    }
-}
-
-void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         const std::string& displayName) {
-    const auto path = resolveSaveTarget(target, displayName);
-    requireReplaceable(path, displayName);
-    replaceFileContents(path, bytes, displayName);
-}
-
 } // namespace velinor
