@@ -1,6 +1,6 @@
-#include "core/question_bank.h"
-#include "core/question_pool.h"
-#include "core/text_lines.h"
+#include "core/bank/question_bank.h"
+#include "core/drill/question_pool.h"
+#include "core/text/text_lines.h"
 
 #include <benchmark/benchmark.h>
 

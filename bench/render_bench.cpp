@@ -1,8 +1,8 @@
-#include "core/family_filter.h"
-#include "core/formula_renderer.h"
-#include "core/question_bank.h"
-#include "core/question_pool.h"
-#include "core/recording_surface.h"
+#include "core/bank/family_filter.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/bank/question_bank.h"
+#include "core/drill/question_pool.h"
+#include "core/drawing/recording_surface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // `velinor-tool check` on any three files: every fault is a finding, nothing throws.
 
-#include "core/bank_check.h"
-#include "core/question_bank.h"
-#include "core/text_lines.h"
+#include "core/bank/bank_check.h"
+#include "core/bank/question_bank.h"
+#include "core/text/text_lines.h"
 
 #include "fuzz_input.h"
 

@@ -1,10 +1,10 @@
 // The loading of famille.txt and formule.txt, and the series built from them: every
 // family's series is the one the check counts.
 
-#include "core/bank_check.h"
-#include "core/question_bank.h"
-#include "core/question_pool.h"
-#include "core/text_lines.h"
+#include "core/bank/bank_check.h"
+#include "core/bank/question_bank.h"
+#include "core/drill/question_pool.h"
+#include "core/text/text_lines.h"
 
 #include "fuzz_input.h"
 

@@ -1,10 +1,10 @@
 // The drawing interpreter on any FormulaCode. A code that `check` passes must draw to
 // its end without an error; any other code may stop with the drill's error, nothing worse.
 
-#include "core/bank_check.h"
-#include "core/formula_renderer.h"
-#include "core/recording_surface.h"
-#include "core/velinor_error.h"
+#include "core/bank/bank_check.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/drawing/recording_surface.h"
+#include "core/text/velinor_error.h"
 
 #include <cstdint>
 #include <cstdio>

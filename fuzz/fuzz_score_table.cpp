@@ -1,9 +1,9 @@
 // The loading of score.txt, the best-scores grid and the record of a best time: a
 // holder name never adds a line, and saving then loading gives the table back.
 
-#include "core/best_times.h"
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
+#include "core/drill/best_times.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
 
 #include "fuzz_input.h"
 

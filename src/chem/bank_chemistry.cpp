@@ -2,9 +2,9 @@
 
 #include "chem/code_structure.h"
 #include "chem/molecule_io.h"
-#include "core/bank_check.h"
-#include "core/question_bank.h"
-#include "core/windows1252.h"
+#include "core/bank/bank_check.h"
+#include "core/bank/question_bank.h"
+#include "core/text/windows1252.h"
 
 #include <algorithm>
 #include <map>

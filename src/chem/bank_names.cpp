@@ -2,8 +2,8 @@
 
 #include "chem/code_structure.h"
 #include "chem/french_name.h"
-#include "core/question_bank.h"
-#include "core/windows1252.h"
+#include "core/bank/question_bank.h"
+#include "core/text/windows1252.h"
 
 namespace velinor::chem {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/accepted_forms.h"
-#include "core/bank_check.h"
+#include "core/bank/accepted_forms.h"
+#include "core/bank/bank_check.h"
 
 #include <string>
 #include <vector>

@@ -5,10 +5,10 @@
 #include "chem/input_limits.h"
 #include "chem/programme_elements.h"
 #include "chem/quoted_text.h"
-#include "core/drawing_surface.h"
-#include "core/formula_metrics.h"
-#include "core/glyph_dimensions.h"
-#include "core/text_cell.h"
+#include "core/drawing/drawing_surface.h"
+#include "core/drawing/formula_metrics.h"
+#include "core/drawing/glyph_dimensions.h"
+#include "core/drawing/text_cell.h"
 
 #include <CIPLabeler/CIPLabeler.h>
 #include <GraphMol/Conformer.h>

@@ -8,13 +8,13 @@
 #include "chem/name_assembly.h"
 #include "chem/programme_elements.h"
 
-#include "core/drawing_surface.h"
-#include "core/formula_metrics.h"
-#include "core/formula_renderer.h"
-#include "core/glyph_dimensions.h"
-#include "core/picture_clearance.h"
-#include "core/recording_surface.h"
-#include "core/windows1252.h"
+#include "core/drawing/drawing_surface.h"
+#include "core/drawing/formula_metrics.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/drawing/glyph_dimensions.h"
+#include "core/drawing/picture_clearance.h"
+#include "core/drawing/recording_surface.h"
+#include "core/text/windows1252.h"
 
 #include <GraphMol/Conformer.h>
 #include <GraphMol/Depictor/RDDepictor.h>

@@ -2,13 +2,13 @@
 
 #include "chem/disjoint_sets.h"
 #include "chem/quoted_text.h"
-#include "core/drawing_surface.h"
-#include "core/formula_metrics.h"
-#include "core/formula_renderer.h"
-#include "core/glyph_dimensions.h"
-#include "core/recording_surface.h"
-#include "core/velinor_error.h"
-#include "core/windows1252.h"
+#include "core/drawing/drawing_surface.h"
+#include "core/drawing/formula_metrics.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/drawing/glyph_dimensions.h"
+#include "core/drawing/recording_surface.h"
+#include "core/text/velinor_error.h"
+#include "core/text/windows1252.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "chem/code_structure.h"
 
-#include "core/text_cell.h"
+#include "core/drawing/text_cell.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/windows1252.h"
+#include "core/text/windows1252.h"
 
 #include <string>
 

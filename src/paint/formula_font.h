@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drawing_surface.h"
+#include "core/drawing/drawing_surface.h"
 
 #include <QFont>
 #include <QFontMetrics>

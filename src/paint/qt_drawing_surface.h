@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drawing_surface.h"
+#include "core/drawing/drawing_surface.h"
 #include "paint/formula_font.h"
 
 #include <QFont>

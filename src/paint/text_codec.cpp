@@ -1,6 +1,6 @@
 #include "paint/text_codec.h"
 
-#include "core/windows1252.h"
+#include "core/text/windows1252.h"
 
 namespace velinor {
 

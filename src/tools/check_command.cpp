@@ -2,13 +2,13 @@
 
 #include "chem/bank_chemistry.h"
 #include "chem/bank_names.h"
-#include "core/bank_check.h"
-#include "core/best_times.h"
-#include "core/class_folder.h"
-#include "core/question_bank.h"
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
-#include "core/windows1252.h"
+#include "core/bank/bank_check.h"
+#include "core/drill/best_times.h"
+#include "core/files/class_folder.h"
+#include "core/bank/question_bank.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
+#include "core/text/windows1252.h"
 #include "tools/tool_options.h"
 
 #include <algorithm>

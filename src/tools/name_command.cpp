@@ -4,7 +4,7 @@
 #include "chem/french_name.h"
 #include "chem/input_limits.h"
 #include "chem/molecule_io.h"
-#include "core/windows1252.h"
+#include "core/text/windows1252.h"
 #include "tools/tool_options.h"
 
 #include <iostream>

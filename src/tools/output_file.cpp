@@ -1,8 +1,8 @@
 #include "tools/output_file.h"
 
-#include "core/atomic_file.h"
-#include "core/velinor_error.h"
-#include "core/windows1252.h"
+#include "core/files/atomic_file.h"
+#include "core/text/velinor_error.h"
+#include "core/text/windows1252.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "tools/tool_commands.h"
 
-#include "core/formula_renderer.h"
-#include "core/velinor_error.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/text/velinor_error.h"
 #include "paint/qt_drawing_surface.h"
 #include "tools/output_file.h"
 #include "tools/tool_options.h"

@@ -2,10 +2,10 @@
 
 #include "chem/code_structure.h"
 #include "chem/molecule_io.h"
-#include "core/question_bank.h"
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
-#include "core/windows1252.h"
+#include "core/bank/question_bank.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
+#include "core/text/windows1252.h"
 #include "tools/output_file.h"
 #include "tools/tool_options.h"
 

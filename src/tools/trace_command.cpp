@@ -1,8 +1,8 @@
 #include "tools/tool_commands.h"
 
-#include "core/formula_renderer.h"
-#include "core/recording_surface.h"
-#include "core/velinor_error.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/drawing/recording_surface.h"
+#include "core/text/velinor_error.h"
 #include "paint/qt_drawing_surface.h"
 #include "tools/tool_options.h"
 

@@ -2,11 +2,11 @@
 
 #include "chem/code_structure.h"
 #include "chem/name_forms.h"
-#include "core/accepted_forms.h"
-#include "core/formula_lines.h"
-#include "core/question_bank.h"
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
+#include "core/bank/accepted_forms.h"
+#include "core/bank/formula_lines.h"
+#include "core/bank/question_bank.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
 #include "tools/output_file.h"
 #include "tools/tool_options.h"
 

@@ -1,8 +1,8 @@
 #include "ui/Main.h"
 
-#include "core/accepted_forms.h"
-#include "core/class_folder.h"
-#include "core/series_clock.h"
+#include "core/bank/accepted_forms.h"
+#include "core/files/class_folder.h"
+#include "core/drill/series_clock.h"
 #include "paint/text_codec.h"
 #include "ui/Score.h"
 #include "ui/Unit2.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/drill_context.h"
-#include "core/drill_display.h"
-#include "core/formula_renderer.h"
-#include "core/question_cycle.h"
+#include "core/drill/drill_context.h"
+#include "core/drill/drill_display.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/drill/question_cycle.h"
 #include "paint/qt_drawing_surface.h"
 
 #include <QGuiApplication>

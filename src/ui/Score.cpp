@@ -1,7 +1,7 @@
 #include "ui/Score.h"
 
-#include "core/best_times.h"
-#include "core/velinor_error.h"
+#include "core/drill/best_times.h"
+#include "core/text/velinor_error.h"
 #include "paint/text_codec.h"
 #include "ui/error_box.h"
 #include "ui/glyph_button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/drill_context.h"
-#include "core/score_board.h"
+#include "core/drill/drill_context.h"
+#include "core/drill/score_board.h"
 #include "ui/steady_dialog.h"
 
 #include <exception>

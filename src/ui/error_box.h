@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/velinor_error.h"
+#include "core/text/velinor_error.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "ui/pictures.h"
 
-#include "core/formula_renderer.h"
+#include "core/drawing/formula_renderer.h"
 #include "paint/qt_drawing_surface.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/drill_context.h"
-#include "core/question_cycle.h"
+#include "core/drill/drill_context.h"
+#include "core/drill/question_cycle.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
 #include "ui/Unit2.h"

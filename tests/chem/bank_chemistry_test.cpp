@@ -1,7 +1,7 @@
 #include "chem/bank_chemistry.h"
 
-#include "core/question_bank.h"
-#include "core/text_lines.h"
+#include "core/bank/question_bank.h"
+#include "core/text/text_lines.h"
 
 #include <gtest/gtest.h>
 

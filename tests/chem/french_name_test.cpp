@@ -1,8 +1,8 @@
 #include "chem/french_name.h"
 
 #include "chem/molecule_io.h"
-#include "core/text_lines.h"
-#include "core/windows1252.h"
+#include "core/text/text_lines.h"
+#include "core/text/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "chem/group_table.h"
 
 #include "chem/programme_elements.h"
-#include "core/drawing_language.h"
+#include "core/drawing/drawing_language.h"
 
 #include <gtest/gtest.h>
 

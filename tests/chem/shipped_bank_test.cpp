@@ -2,9 +2,9 @@
 
 #include "canonical_of.h"
 #include "chem/molecule_io.h"
-#include "core/question_bank.h"
-#include "core/text_lines.h"
-#include "core/windows1252.h"
+#include "core/bank/question_bank.h"
+#include "core/text/text_lines.h"
+#include "core/text/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/accepted_forms.h"
+#include "core/bank/accepted_forms.h"
 
-#include "core/file_read.h"
-#include "core/velinor_error.h"
-#include "core/windows1252.h"
+#include "core/files/file_read.h"
+#include "core/text/velinor_error.h"
+#include "core/text/windows1252.h"
 
 #include "test_folder.h"
 

@@ -1,6 +1,6 @@
-#include "core/answer_reason.h"
+#include "core/answer/answer_reason.h"
 
-#include "core/windows1252.h"
+#include "core/text/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
-#include "core/best_times.h"
-#include "core/velinor_error.h"
+#include "core/drill/best_times.h"
+#include "core/text/velinor_error.h"
 
 #include "test_folder.h"
 

@@ -1,4 +1,4 @@
-#include "core/bank_check.h"
+#include "core/bank/bank_check.h"
 
 #include <gtest/gtest.h>
 

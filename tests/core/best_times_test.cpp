@@ -1,7 +1,7 @@
-#include "core/best_times.h"
+#include "core/drill/best_times.h"
 
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
 
 #include <gtest/gtest.h>
 

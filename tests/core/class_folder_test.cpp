@@ -1,8 +1,8 @@
-#include "core/class_folder.h"
+#include "core/files/class_folder.h"
 
-#include "core/best_times.h"
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
+#include "core/drill/best_times.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
 
 #include "other_user.h"
 #include "test_folder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/formula_renderer.h"
-#include "core/recording_surface.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/drawing/recording_surface.h"
 
 #include <gtest/gtest.h>
 

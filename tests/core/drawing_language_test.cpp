@@ -1,4 +1,4 @@
-#include "core/drawing_language.h"
+#include "core/drawing/drawing_language.h"
 
 #include <gtest/gtest.h>
 

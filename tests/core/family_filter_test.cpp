@@ -1,4 +1,4 @@
-#include "core/family_filter.h"
+#include "core/bank/family_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/file_read.h"
+#include "core/files/file_read.h"
 
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
 
 #include "test_folder.h"
 

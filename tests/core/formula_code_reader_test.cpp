@@ -1,4 +1,4 @@
-#include "core/formula_code_reader.h"
+#include "core/drawing/formula_code_reader.h"
 
 #include <gtest/gtest.h>
 

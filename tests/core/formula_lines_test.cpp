@@ -1,4 +1,4 @@
-#include "core/formula_lines.h"
+#include "core/bank/formula_lines.h"
 
 #include <gtest/gtest.h>
 

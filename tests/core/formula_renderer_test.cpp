@@ -1,6 +1,6 @@
-#include "core/formula_renderer.h"
+#include "core/drawing/formula_renderer.h"
 
-#include "core/velinor_error.h"
+#include "core/text/velinor_error.h"
 #include "draw_ops.h"
 
 #include <gtest/gtest.h>

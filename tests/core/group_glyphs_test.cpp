@@ -1,4 +1,4 @@
-#include "core/formula_renderer.h"
+#include "core/drawing/formula_renderer.h"
 
 #include "draw_ops.h"
 

@@ -1,6 +1,6 @@
-#include "core/question_bank.h"
+#include "core/bank/question_bank.h"
 
-#include "core/velinor_error.h"
+#include "core/text/velinor_error.h"
 
 #include <gtest/gtest.h>
 

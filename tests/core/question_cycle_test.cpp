@@ -1,11 +1,11 @@
-#include "core/question_cycle.h"
+#include "core/drill/question_cycle.h"
 
-#include "core/accepted_forms.h"
-#include "core/answer_reason.h"
-#include "core/drill_display.h"
-#include "core/formula_renderer.h"
-#include "core/question_bank.h"
-#include "core/velinor_error.h"
+#include "core/bank/accepted_forms.h"
+#include "core/answer/answer_reason.h"
+#include "core/drill/drill_display.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/bank/question_bank.h"
+#include "core/text/velinor_error.h"
 #include "draw_ops.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "core/question_pool.h"
+#include "core/drill/question_pool.h"
 
-#include "core/question_bank.h"
+#include "core/bank/question_bank.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/recording_surface.h"
+#include "core/drawing/recording_surface.h"
 
 #include "draw_ops.h"
 

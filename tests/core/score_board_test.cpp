@@ -1,6 +1,6 @@
-#include "core/score_board.h"
+#include "core/drill/score_board.h"
 
-#include "core/velinor_error.h"
+#include "core/text/velinor_error.h"
 
 #include <gtest/gtest.h>
 

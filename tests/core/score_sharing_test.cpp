@@ -1,7 +1,7 @@
-#include "core/best_times.h"
-#include "core/file_lock.h"
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
+#include "core/drill/best_times.h"
+#include "core/files/file_lock.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
 
 #include "other_user.h"
 #include "test_folder.h"

@@ -1,4 +1,4 @@
-#include "core/series_clock.h"
+#include "core/drill/series_clock.h"
 
 #include <gtest/gtest.h>
 

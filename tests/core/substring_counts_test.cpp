@@ -1,8 +1,8 @@
-#include "core/substring_counts.h"
+#include "core/answer/substring_counts.h"
 
-#include "core/bank_check.h"
-#include "core/family_filter.h"
-#include "core/question_pool.h"
+#include "core/bank/bank_check.h"
+#include "core/bank/family_filter.h"
+#include "core/drill/question_pool.h"
 
 #include <gtest/gtest.h>
 

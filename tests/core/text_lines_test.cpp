@@ -1,6 +1,6 @@
-#include "core/text_lines.h"
+#include "core/text/text_lines.h"
 
-#include "core/velinor_error.h"
+#include "core/text/velinor_error.h"
 #include "test_folder.h"
 
 #include <gtest/gtest.h>

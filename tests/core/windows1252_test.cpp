@@ -1,6 +1,6 @@
-#include "core/windows1252.h"
+#include "core/text/windows1252.h"
 
-#include "core/windows1252_literal.h"
+#include "core/text/windows1252_literal.h"
 
 #include <gtest/gtest.h>
 

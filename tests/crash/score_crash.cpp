@@ -10,10 +10,10 @@
 // kind is planted beside the table by a third user, one kind chosen by the seed: it must
 // hold nobody up. Prints the figures and exits 1 on any fault.
 
-#include "core/best_times.h"
-#include "core/file_read.h"
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
+#include "core/drill/best_times.h"
+#include "core/files/file_read.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
 
 #include <grp.h>
 #include <signal.h>

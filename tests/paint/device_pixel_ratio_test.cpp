@@ -1,4 +1,4 @@
-#include "core/formula_renderer.h"
+#include "core/drawing/formula_renderer.h"
 #include "paint/qt_drawing_surface.h"
 
 #include <gtest/gtest.h>

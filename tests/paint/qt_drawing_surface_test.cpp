@@ -1,7 +1,7 @@
 #include "paint/qt_drawing_surface.h"
 
-#include "core/formula_metrics.h"
-#include "core/formula_renderer.h"
+#include "core/drawing/formula_metrics.h"
+#include "core/drawing/formula_renderer.h"
 
 #include <gtest/gtest.h>
 

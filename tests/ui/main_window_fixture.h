@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/question_cycle.h"
+#include "core/drill/question_cycle.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
 #include "ui/Unit2.h"

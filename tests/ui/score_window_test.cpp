@@ -1,7 +1,7 @@
 #include "ui/Score.h"
 
-#include "core/best_times.h"
-#include "core/drill_context.h"
+#include "core/drill/best_times.h"
+#include "core/drill/drill_context.h"
 #include "modal_closer.h"
 #include "paint/text_codec.h"
 

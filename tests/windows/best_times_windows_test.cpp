@@ -1,6 +1,6 @@
-#include "core/best_times.h"
+#include "core/drill/best_times.h"
 
-#include "core/velinor_error.h"
+#include "core/text/velinor_error.h"
 #include "windows_test_folder.h"
 
 #include <gtest/gtest.h>

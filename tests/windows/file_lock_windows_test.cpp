@@ -1,8 +1,8 @@
-#include "core/file_lock.h"
+#include "core/files/file_lock.h"
 
-#include "core/best_times.h"
-#include "core/file_read.h"
-#include "core/velinor_error.h"
+#include "core/drill/best_times.h"
+#include "core/files/file_read.h"
+#include "core/text/velinor_error.h"
 #include "windows_test_folder.h"
 
 #include <gtest/gtest.h>

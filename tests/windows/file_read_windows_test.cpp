@@ -1,6 +1,6 @@
-#include "core/file_read.h"
+#include "core/files/file_read.h"
 
-#include "core/velinor_error.h"
+#include "core/text/velinor_error.h"
 #include "windows_test_folder.h"
 
 #include <gtest/gtest.h>

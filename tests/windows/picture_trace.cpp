@@ -2,12 +2,12 @@
 // line, then where its chain ends, exactly as `velinor-tool trace CODE...` prints them
 // on Linux, but measured with the fonts the drill paints with on this system. The two
 // outputs compared show that the formulas are drawn alike on both systems.
-#include "core/file_read.h"
-#include "core/formula_lines.h"
-#include "core/formula_renderer.h"
-#include "core/recording_surface.h"
-#include "core/text_lines.h"
-#include "core/velinor_error.h"
+#include "core/files/file_read.h"
+#include "core/bank/formula_lines.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/drawing/recording_surface.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
 #include "paint/qt_drawing_surface.h"
 
 #include <QGuiApplication>

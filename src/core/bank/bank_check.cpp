@@ -1,0 +1,284 @@
+#include "core/bank/bank_check.h"
+
+#include "core/drill/best_times.h"
+#include "core/drawing/drawing_language.h"
+#include "core/bank/family_filter.h"
+#include "core/drawing/formula_code_reader.h"
+#include "core/answer/substring_counts.h"
+#include "core/text/windows1252_literal.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace velinor {
+
+namespace {
+
+// The French quotes every message of the teacher's tool uses, in Windows-1252.
+std::string inQuotes(std::string_view text) {
+    return "\xAB " + std::string(text) + " \xBB";
+}
+
+std::string at(std::size_t position) {
+    return " en position " + std::to_string(position);
+}
+
+// The size of each family's series without building any: the codes sought by plain
+// search are all sought in one pass over the molecules, and each reserved code is
+// judged once, whatever the number of families that share it. A family-by-family
+// filter would cost families times molecules.
+std::vector<std::size_t> poolSizes(const QuestionBank& bank) {
+    std::vector<std::string> formulaCodes;
+    for (std::size_t i = 1; i < bank.formulaLines.size(); ++i) {
+        formulaCodes.emplace_back(bank.formulaLines.at(i).code);
+    }
+    const std::vector<std::string_view> texts(formulaCodes.begin(), formulaCodes.end());
+    std::vector<std::string_view> searched;
+    std::unordered_map<std::string_view, std::size_t> otherSizes;
+    for (const auto& code : bank.familyCodes) {
+        if (familyCodeIsSearched(code)) {
+            searched.push_back(code);
+        } else if (!otherSizes.contains(code)) {
+            otherSizes[code] = static_cast<std::size_t>(
+                std::count_if(texts.begin(), texts.end(), [&](std::string_view text) {
+                    return familyFilterPasses(code, text);
+                }));
+        }
+    }
+    const auto searchedSizes = countTextsContaining(searched, texts);
+    std::vector<std::size_t> sizes;
+    std::size_t next = 0;
+    for (const auto& code : bank.familyCodes) {
+        sizes.push_back(familyCodeIsSearched(code) ? searchedSizes[next++] : otherSizes[code]);
+    }
+    return sizes;
+}
+
+// Whether `bytes` hold at least one character beyond ASCII and read as UTF-8 from end
+// to end: Windows-1252 text with accents almost never does.
+bool isUtf8BeyondAscii(std::string_view bytes) {
+    bool beyondAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 0;
+        char32_t value = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            value = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            value = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            value = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            value = (value << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        if ((length == 3 && value < 0x800) || (length == 4 && value < 0x10000) ||
+            (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+            return false;
+        }
+        beyondAscii = true;
+        i += length;
+    }
+    return beyondAscii;
+}
+
+// The line (from 1) that holds byte `position`, lines ending as the drill ends them.
+int lineAt(std::string_view bytes, std::size_t position) {
+    int line = 1;
+    for (std::size_t i = 0; i < position; ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
+            ++line;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+std::vector<BankFinding> checkEncoding(const std::string& fileName, std::string_view bytes) {
+    std::vector<BankFinding> findings;
+    const auto nul = bytes.find('\0');
+    const std::string_view read = bytes.substr(0, nul);
+    if (isUtf8BeyondAscii(read)) {
+        const auto first = std::find_if(
+            read.begin(), read.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        findings.push_back({fileName, lineAt(bytes, static_cast<std::size_t>(first - read.begin())),
+                            "texte en UTF-8 : le fichier doit être en Windows-1252, sinon les "
+                            "lettres accentuées sont mal lues"_w1252});
+    }
+    if (nul != std::string_view::npos) {
+        findings.push_back(
+            {fileName, lineAt(bytes, nul), "octet NUL : la suite du fichier est ignorée"_w1252});
+    }
+    return findings;
+}
+
+std::string formatFinding(const BankFinding& finding) {
+    return finding.file + ":" + std::to_string(finding.line) + ": " + finding.message;
+}
+
+std::vector<std::string> formulaCodeProblems(std::string_view code) {
+    std::vector<std::string> problems;
+    if (code.empty()) {
+        problems.emplace_back("code de formule vide");
+        return problems;
+    }
+    bool doubleBondSeen = false;
+    // "z" then "Z" leaves a place for ";" as a C=C does.
+    bool secondAmideGroup = false;
+    bool lowerRightPlaced = false;
+    FormulaCodeReader reader(code);
+    while (const std::optional<char> c = reader.next()) {
+        const auto position = static_cast<std::size_t>(reader.position());
+        switch (signOf(*c).onChain) {
+        case ChainRole::BranchAbove:
+        case ChainRole::BranchBelow:
+            if (!reader.readBranch().closingSign) {
+                problems.push_back("branche ouverte" + at(position) + " jamais fermée"_w1252);
+            }
+            break;
+        case ChainRole::DoubleBond:
+            doubleBondSeen = true;
+            break;
+        case ChainRole::AmideSecondGroup:
+            secondAmideGroup = true;
+            break;
+        case ChainRole::Amide:
+            lowerRightPlaced = lowerRightPlaced || secondAmideGroup;
+            secondAmideGroup = false;
+            break;
+        case ChainRole::LowerRight:
+            if (!doubleBondSeen && !lowerRightPlaced) {
+                problems.push_back(inQuotes(";") + at(position) + " avant tout " + inQuotes("W"));
+            }
+            break;
+        case ChainRole::LowerLeft: {
+            if (!doubleBondSeen) {
+                problems.push_back(inQuotes(",") + at(position) + " avant tout " + inQuotes("W"));
+            }
+            const std::optional<char> digit = reader.next();
+            if (!digit) {
+                problems.push_back(inQuotes(",") + at(position) + " en fin de code");
+                return problems;
+            }
+            if (!digitValue(*digit)) {
+                problems.push_back(inQuotes(",") + at(position) + " non suivie d'un chiffre");
+                return problems;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return problems;
+}
+
+std::vector<BankFinding> checkFormulaFile(const std::vector<std::string>& formulaFileLines) {
+    std::vector<BankFinding> findings;
+    std::unordered_map<std::string, int> firstLineOfName;
+    for (std::size_t i = 1; i < formulaFileLines.size(); ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        auto report = [&](std::string message) {
+            findings.push_back({kFormulaFileName, lineNumber, std::move(message)});
+        };
+        const std::string& line = formulaFileLines[i];
+        if (line.find('!') == std::string::npos) {
+            report("ligne sans " + inQuotes("!"));
+        }
+        const FormulaLine formula = splitFormulaLine(line);
+        for (auto& problem : formulaCodeProblems(formula.code)) {
+            report(std::move(problem));
+        }
+        if (formula.name.empty()) {
+            continue;
+        }
+        const auto [known, inserted] = firstLineOfName.emplace(formula.name, lineNumber);
+        if (!inserted) {
+            report("nom " + inQuotes(formula.name) + " déjà en ligne "_w1252 +
+                   std::to_string(known->second));
+        }
+    }
+    return findings;
+}
+
+std::vector<BankFinding> checkFamilyFile(const std::vector<std::string>& familyFileLines,
+                                         const QuestionBank& bank) {
+    std::vector<BankFinding> findings;
+    const auto sizes = poolSizes(bank);
+    std::size_t familyIndex = 0;
+    FamilyLine family;
+    for (std::size_t i = 0; i < familyFileLines.size(); ++i) {
+        if (!splitFamilyLine(familyFileLines[i], family)) {
+            continue;
+        }
+        const int lineNumber = static_cast<int>(i) + 1;
+        if (familyIndex >= static_cast<std::size_t>(kScoreRows)) {
+            findings.push_back({kFamilyFileName, lineNumber,
+                                "famille " + inQuotes(family.label) + " au-delà de la "_w1252 +
+                                    std::to_string(kScoreRows) +
+                                    "e : aucune place dans les meilleurs temps"});
+        }
+        if (familyIndex < sizes.size() && sizes[familyIndex] == 0) {
+            findings.push_back({kFamilyFileName, lineNumber,
+                                "famille " + inQuotes(family.label) + " (code " +
+                                    inQuotes(family.code) + ") : aucune molécule"_w1252});
+        }
+        ++familyIndex;
+    }
+    return findings;
+}
+
+std::vector<BankFinding> checkScoreFile(const std::vector<std::string>& scoreLines,
+                                        std::size_t familyCount) {
+    std::vector<BankFinding> findings;
+    if (scoreLines.size() < static_cast<std::size_t>(kScoreLines)) {
+        findings.push_back({kScoreFileName, static_cast<int>(scoreLines.size()) + 1,
+                            "ligne manquante : le fichier a " + std::to_string(scoreLines.size()) +
+                                " lignes, il en faut " + std::to_string(kScoreLines)});
+    }
+    const std::size_t rows = std::min(familyCount, static_cast<std::size_t>(kScoreRows));
+    for (std::size_t row = 1; row <= rows; ++row) {
+        const std::size_t index = row + kScoreRows - 1;
+        if (index >= scoreLines.size()) {
+            break;
+        }
+        const int time = readBestTime(scoreLines[index]);
+        if (time <= 0) {
+            findings.push_back({kScoreFileName, static_cast<int>(index) + 1,
+                                "temps " + inQuotes(scoreLines[index]) + " de la famille " +
+                                    std::to_string(row) + " lu comme " + std::to_string(time) +
+                                    " : jamais battu"});
+        }
+    }
+    return findings;
+}
+
+std::vector<FamilyPoolSize> familyPoolSizes(const QuestionBank& bank) {
+    const auto counts = poolSizes(bank);
+    std::vector<FamilyPoolSize> sizes;
+    for (std::size_t i = 0; i < bank.familyCodes.size(); ++i) {
+        sizes.push_back({bank.familyLabels[i], bank.familyCodes[i], counts[i]});
+    }
+    return sizes;
+}
+
+} // namespace velinor

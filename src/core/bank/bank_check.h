@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/bank/question_bank.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velinor {
+
+// One fault of the question bank, placed by file and line (counted from 1) so that the
+// teacher can go straight to it. The message is Windows-1252 text, like every text of
+// the drill.
+struct BankFinding {
+    std::string file;
+    int line = 0;
+    std::string message;
+    bool operator==(const BankFinding&) const = default;
+};
+
+// "file:line: message"
+std::string formatFinding(const BankFinding& finding);
+
+// What in a FormulaCode would make the drawing stop early or jump to a place left by
+// another molecule: an empty code, a "," without its digit, a branch never closed, a
+// "," or ";" before any "W". Characters inside a branch are the branch's own text, so
+// the rules on "," and ";" apply only outside branches. Drawing stops at a "," without
+// digit, so nothing after it is examined.
+std::vector<std::string> formulaCodeProblems(std::string_view code);
+
+// formule.txt: bad FormulaCodes, lines without "!", names found twice. The first line
+// is never a question and is not examined.
+std::vector<BankFinding> checkFormulaFile(const std::vector<std::string>& formulaFileLines);
+
+// famille.txt: families that select no molecule, families beyond the best-times table.
+std::vector<BankFinding> checkFamilyFile(const std::vector<std::string>& familyFileLines,
+                                         const QuestionBank& bank);
+
+// score.txt: fewer lines than the table needs, and stored times no series can beat
+// (read as 0 or less) in the rows of the `familyCount` families that have one.
+std::vector<BankFinding> checkScoreFile(const std::vector<std::string>& scoreLines,
+                                        std::size_t familyCount);
+
+// Bytes the drill would misread, each at its line: text that is valid UTF-8 and not
+// plain ASCII (so almost surely not Windows-1252: the drill would show "Ã©" for "é" and
+// no accented name could be answered), and a NUL byte, where the drill stops reading.
+std::vector<BankFinding> checkEncoding(const std::string& fileName, std::string_view bytes);
+
+struct FamilyPoolSize {
+    std::string label;
+    std::string code;
+    std::size_t size = 0;
+};
+
+// The number of molecules each family's series asks, in family order.
+std::vector<FamilyPoolSize> familyPoolSizes(const QuestionBank& bank);
+
+} // namespace velinor

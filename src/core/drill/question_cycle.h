@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/bank/accepted_forms.h"
+#include "core/drill/question_pool.h"
+#include "core/drill/series_clock.h"
+#include "core/text/windows1252_literal.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace velinor {
+
+class DrawingSurface;
+class DrillDisplay;
+class FormulaRenderer;
+struct QuestionBank;
+
+// A uniform draw from 0 to count - 1.
+using RandomPosition = std::function<int(int count)>;
+
+// The generator the program uses: seeded once from the time of day.
+RandomPosition timeSeededRandomPosition();
+
+inline constexpr const char* kPromptText = "Mets ci-dessous le nom de la molécule"_w1252;
+
+struct CurrentQuestion {
+    std::string name;
+    std::string code;
+    std::size_t position = 0;
+};
+
+// Where the drill stands between two presses of Enter.
+enum class CycleState {
+    // No question of the current series has been drawn: Enter does nothing.
+    Idle,
+    // The same, but the prompt still shows the name given by the last correction.
+    IdleShowingCorrection,
+    // A drawn question waits for its answer, still at its position in the pool.
+    Asking,
+    // A question waits for its answer, already out of the pool (a browse step, or an
+    // answer found right whose correction did not finish).
+    AskingTakenOut,
+    // The name is shown; Enter moves on to the next question.
+    Corrected,
+};
+
+// The drill: series of one family, questions, corrections, counters, clock and browse
+// steps. Texts are Windows-1252 bytes.
+class QuestionCycle {
+public:
+    QuestionCycle(FormulaRenderer& renderer, DrawingSurface& picture, DrillDisplay& display,
+                  RandomPosition random);
+
+    // The bank the families come from; without one (a failed start-up) no family can be
+    // chosen.
+    void setBank(const QuestionBank* bank) { m_bank = bank; }
+
+    // The other correct names the teacher allows; an answer equal to one of them counts
+    // as right, exactly like the bank's name.
+    void setAcceptedForms(AcceptedForms forms) { m_acceptedForms = std::move(forms); }
+
+    // A family was chosen: clock reset and started, counters reset, pool rebuilt, first
+    // question. Ignored when `familyIndex` designates no family.
+    void chooseFamily(std::size_t familyIndex);
+
+    // Draws a random question of the pool, or ends the series when it is empty. The last
+    // entry of the pool is never drawn while others remain.
+    void nextQuestion();
+
+    // Enter in the answer box: corrects, or moves on to the next question. `answer` is the
+    // pupil's text in Windows-1252, nothing when it holds a character Windows-1252 cannot
+    // (such an answer is wrong). Ignored while no question of the series is on screen.
+    void pressEnter(const std::optional<std::string>& answer);
+
+    // Shows the first molecule left in the pool with its name, and takes it out.
+    void browseStep();
+
+    // One second of the series clock.
+    void tick();
+
+    const QuestionPool& pool() const { return m_pool; }
+    const CurrentQuestion& currentQuestion() const { return m_current; }
+    CycleState state() const { return m_state; }
+    // 1 while the prompt shows a correction, 0 otherwise.
+    int answerState() const;
+    int answeredCount() const { return m_answeredCount; }
+    int rightCount() const { return m_rightCount; }
+    int seriesTime() const { return m_seriesTime; }
+    const SeriesClock& clock() const { return m_clock; }
+
+private:
+    void correct(const std::optional<std::string>& answer);
+    void showQuestion(std::size_t position);
+    std::string scoreText() const;
+
+    FormulaRenderer& m_renderer;
+    DrawingSurface& m_picture;
+    DrillDisplay& m_display;
+    RandomPosition m_random;
+    const QuestionBank* m_bank = nullptr;
+    AcceptedForms m_acceptedForms;
+
+    QuestionPool m_pool;
+    SeriesClock m_clock;
+    CurrentQuestion m_current;
+    CycleState m_state = CycleState::Idle;
+    int m_answeredCount = 0;
+    int m_rightCount = 0;
+    int m_seriesTime = 0;
+};
+
+} // namespace velinor
