@@ -19,6 +19,12 @@ constexpr std::string_view kWhatToDo =
 
 } // namespace
 
+std::filesystem::path recordsFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path records = folder / kRecordsFolderName;
+    std::error_code error;
+    return std::filesystem::is_directory(records, error) ? records : folder;
+}
+
 #if defined(_WIN32)
 
 // Windows shares give rights per user through access lists, which a save respects as is.

@@ -2,9 +2,18 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velinor {
+
+// The folder, inside a class folder, where its pupils write their records.
+inline constexpr std::string_view kRecordsFolderName = "resultats";
+
+// Where the records of the drill played on `folder` go: its `resultats` folder when it
+// has one (the layout `velinor-tool init` makes, where pupils write nothing else), else
+// `folder` itself (a user's own folder, or a class folder of the older layout).
+std::filesystem::path recordsFolder(const std::filesystem::path& folder);
 
 // A class shares one play folder: the teacher gives it and score.txt to a group of the
 // class, both writable by that group, the folder with the setgid bit so that whatever a
