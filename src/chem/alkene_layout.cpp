@@ -1,0 +1,155 @@
+#include "chem/code_layout.h"
+
+#include "core/drawing/glyph_dimensions.h"
+
+#include <GraphMol/Conformer.h>
+#include <GraphMol/Depictor/RDDepictor.h>
+#include <GraphMol/RWMol.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace velinor::chem::writer {
+
+namespace {
+
+// The lower-left text's cell reaches this far past the start of the C=C's lower-left bond.
+constexpr int kLowerLeftBondUnderText = 2;
+
+} // namespace
+
+std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
+    const RDKit::Bond* doubleBond = nullptr;
+    for (const auto* bond : m.mol.bonds()) {
+        if (bond->getBondType() == RDKit::Bond::DOUBLE &&
+            m.isCarbon(int(bond->getBeginAtomIdx())) && m.isCarbon(int(bond->getEndAtomIdx()))) {
+            if (doubleBond) {
+                return Failure{"plusieurs doubles liaisons C=C"};
+            }
+            doubleBond = bond;
+        }
+    }
+    const int a = static_cast<int>(doubleBond->getBeginAtomIdx());
+    const int b = static_cast<int>(doubleBond->getEndAtomIdx());
+    auto substituents = [&](int atom, int other) {
+        std::vector<int> subs = m.neighboursBut(atom, {other});
+        while (subs.size() < 2) {
+            subs.push_back(-1); // a hydrogen
+        }
+        return subs;
+    };
+    const auto subsA = substituents(a, b);
+    const auto subsB = substituents(b, a);
+
+    const bool stereogenic = m.graph.stereoLabel(a, b) != ' ';
+    // The side of each substituent, read from a depiction that keeps the E/Z.
+    std::map<int, int> side;
+    if (stereogenic) {
+        RDKit::RWMol copy(m.mol);
+        RDDepict::compute2DCoords(copy);
+        const auto& conf = copy.getConformer();
+        const auto pa = conf.getAtomPos(a);
+        const auto pb = conf.getAtomPos(b);
+        for (const auto& subs : {std::pair{a, subsA}, std::pair{b, subsB}}) {
+            for (int s : subs.second) {
+                if (s >= 0) {
+                    const auto p = conf.getAtomPos(s);
+                    const double c = (pb.x - pa.x) * (p.y - pa.y) - (pb.y - pa.y) * (p.x - pa.x);
+                    side[s] = c > 0 ? 1 : -1;
+                }
+            }
+        }
+    }
+    auto sideOf = [&](int s, const std::vector<int>& pair) {
+        if (s >= 0) {
+            return side[s];
+        }
+        const int other = pair[0] == s ? pair[1] : pair[0];
+        return -side[other];
+    };
+    auto size = [&](int s, int parent) { return s < 0 ? 0 : m.subtreeSize(s, parent); };
+
+    struct Assignment {
+        int left, right, ul, ll, ur, lr;
+    };
+    std::vector<Assignment> assignments;
+    for (int flip = 0; flip < 2; ++flip) {
+        const int left = flip ? b : a;
+        const int right = flip ? a : b;
+        const auto& subsL = flip ? subsB : subsA;
+        const auto& subsR = flip ? subsA : subsB;
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 2; ++j) {
+                Assignment s{left, right, subsL[i], subsL[1 - i], subsR[j], subsR[1 - j]};
+                if (stereogenic && sideOf(s.ul, subsL) != sideOf(s.ur, subsR)) {
+                    continue;
+                }
+                if (!stereogenic && i == 1 && subsL[0] == -1 && subsL[1] == -1) {
+                    continue;
+                }
+                assignments.push_back(s);
+            }
+        }
+    }
+    // The chain comes in at the upper left and goes on at the upper right, as the bank
+    // draws it; the longer pieces take those places.
+    std::stable_sort(assignments.begin(), assignments.end(), [&](const auto& x, const auto& y) {
+        const int xs = size(x.ul, x.left) + size(x.ur, x.right);
+        const int ys = size(y.ul, y.left) + size(y.ur, y.right);
+        return xs > ys;
+    });
+    LayoutSearch search;
+    for (const auto& s : assignments) {
+        auto piece = [&](int sub, int parent, bool leading,
+                         bool preferBelow) -> std::optional<Units> {
+            if (sub < 0) {
+                return Units{Unit{"", "", "", "H", true}};
+            }
+            if (auto chain = sideChain(m, sub, parent, leading, preferBelow)) {
+                return chain->units;
+            }
+            if (m.principal == nullptr) {
+                return std::nullopt;
+            }
+            return groupPiece(m, sub, parent, leading, preferBelow);
+        };
+        auto ul = piece(s.ul, s.left, true, false);
+        auto ur = piece(s.ur, s.right, false, false);
+        auto lr = piece(s.lr, s.right, false, true);
+        auto ll = piece(s.ll, s.left, true, true);
+        if (!ul || !ur || !lr || !ll) {
+            continue;
+        }
+        // The lower-left text ends where the lower-left bond starts, its cell over the
+        // bond's first pixels so that the bond leaves the letters.
+        const int width = advanceOf(labelsOnly(*ll));
+        const auto miss = [&](int d) {
+            const int end = width - kAlkeneLowerLeftBack - kLowerLeftStep * d;
+            return std::abs(end - kLowerLeftBondUnderText);
+        };
+        // The closest digit first; a text whose letters meet the bond there may still
+        // clear it a step or two further.
+        std::array<int, 10> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::stable_sort(digits.begin(), digits.end(),
+                         [&](int x, int y) { return miss(x) < miss(y); });
+        for (std::size_t tried = 0; tried < 3; ++tried) {
+            Units units = *ul;
+            units.push_back(Unit{"", "", "", m.alkeneSign(), true});
+            units.insert(units.end(), ur->begin(), ur->end());
+            units.push_back(Unit{"", "", "", ";", true});
+            units.insert(units.end(), lr->begin(), lr->end());
+            units.push_back(Unit{"", "", "", "," + std::to_string(digits[tried]), true});
+            units.insert(units.end(), ll->begin(), ll->end());
+            if (!m.endMark().empty()) {
+                units.push_back(Unit{"", "", "", m.endMark(), true});
+            }
+            if (search.offer(m, units)) {
+                return search.found();
+            }
+        }
+    }
+    return search.result("substituant de la double liaison trop ramifié");
+}
+
+} // namespace velinor::chem::writer

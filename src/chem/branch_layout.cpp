@@ -1,0 +1,237 @@
+#include "chem/code_layout.h"
+
+#include <algorithm>
+#include <map>
+
+namespace velinor::chem::writer {
+
+GlyphPlace groupPlace(char mark) {
+    for (const GroupTraits& row : kGroupTable) {
+        if (row.mark == mark) {
+            return row.place;
+        }
+    }
+    return GlyphPlace::None;
+}
+
+std::string carbonLabel(int hydrogens) {
+    return hydrogens == 0 ? "C" : hydrogens == 1 ? "CH" : "CH" + std::to_string(hydrogens);
+}
+
+bool isAlkylText(const std::string& text) {
+    return text == "CH3" || text == "C2H5";
+}
+
+std::optional<std::string> branchText(const Molecule& m, int root, int parent) {
+    const auto further = m.neighboursBut(root, {parent});
+    if (m.isCarbon(root) && !m.inRing[root]) {
+        if (further.empty() && m.hydrogens(root) == 3) {
+            return "CH3";
+        }
+        if (further.size() == 1 && m.hydrogens(root) == 2 && m.isCarbon(further[0]) &&
+            !m.inRing[further[0]] && m.hydrogens(further[0]) == 3 &&
+            m.neighbours(further[0]).size() == 1) {
+            return "C2H5";
+        }
+        return std::nullopt;
+    }
+    if (!further.empty() || m.role[root] != Role::Plain) {
+        return std::nullopt;
+    }
+    if (m.symbol(root) == "O" && m.hydrogens(root) == 1) {
+        return m.alcohol() ? "o" : "OH";
+    }
+    if (m.symbol(root) == "N" && m.hydrogens(root) == 2) {
+        return "N";
+    }
+    if (m.isHalogen(root)) {
+        return m.halogenText(root);
+    }
+    return std::nullopt;
+}
+
+// For the groups that one text cannot write: a branch so wide may cross the picture,
+// which the writer's check then refuses.
+std::optional<std::string> branchChainText(const Molecule& m, int root, int parent) {
+    std::string text;
+    for (int atom = root, before = parent;;) {
+        const auto further = m.neighboursBut(atom, {before});
+        if (!m.isCarbon(atom)) {
+            if (!further.empty() || m.role[at(atom)] != Role::Plain || atom == root) {
+                return std::nullopt;
+            }
+            const bool hydroxyl = m.symbol(atom) == "O" && m.hydrogens(atom) == 1;
+            const bool amino = m.symbol(atom) == "N" && m.hydrogens(atom) == 2;
+            // The bond before an "I" would run on past its narrow text.
+            if (!hydroxyl && !amino && (!m.isHalogen(atom) || m.symbol(atom) == "I")) {
+                return std::nullopt;
+            }
+            return text + *branchText(m, atom, before);
+        }
+        if (m.inRing[at(atom)] || m.role[at(atom)] != Role::Plain || further.size() > 1) {
+            return std::nullopt;
+        }
+        text += carbonLabel(m.hydrogens(atom));
+        if (further.empty()) {
+            return text;
+        }
+        text += "^";
+        before = atom;
+        atom = further[0];
+    }
+}
+
+namespace {
+
+// Puts the branches of an atom above or below: alkyls above and groups below, a lone
+// group below, and a lone branch below next to a carbonyl or after a branch above.
+bool placeBranches(Unit& unit, std::vector<std::string> texts, bool besideCarbonyl,
+                   bool afterBranchAbove, bool preferBelow) {
+    if (texts.size() > 2) {
+        return false;
+    }
+    if (texts.size() == 2) {
+        std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+            const int ra = a == "C2H5" ? 0 : a == "CH3" ? 1 : 2;
+            const int rb = b == "C2H5" ? 0 : b == "CH3" ? 1 : 2;
+            return ra < rb;
+        });
+        unit.above = texts[0];
+        unit.below = texts[1];
+    } else if (texts.size() == 1) {
+        const bool below = preferBelow || texts[0] == "N" || besideCarbonyl || afterBranchAbove;
+        (below ? unit.below : unit.above) = texts[0];
+    }
+    return true;
+}
+
+// A glyph drawn in the chain with its C=O, alone or with the H written after its N.
+bool isCarbonylGlyph(const std::string& label) {
+    if (label.empty() || (label.size() > 1 && label.substr(1) != "H")) {
+        return false;
+    }
+    const GlyphPlace place = groupPlace(label[0]);
+    return place != GlyphPlace::None && place != GlyphPlace::JoinsTwoAcyls &&
+           (label.size() == 1 || place == GlyphPlace::BeforeHeteroatom);
+}
+
+} // namespace
+
+bool placeChainBranches(Units& units, const std::vector<std::vector<std::string>>& texts,
+                        bool preferBelow) {
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const bool besideCarbonyl = (i > 0 && isCarbonylGlyph(units[i - 1].label)) ||
+                                    (i + 1 < units.size() && isCarbonylGlyph(units[i + 1].label));
+        const bool afterAbove = i > 0 && !units[i - 1].above.empty() && units[i - 1].below.empty();
+        if (!placeBranches(units[i], texts[i], besideCarbonyl, afterAbove, preferBelow)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<int> pathBetween(const Molecule& m, int from, int to) {
+    std::map<int, int> parent{{from, -1}};
+    std::vector<int> frontier{from};
+    while (!frontier.empty() && !parent.count(to)) {
+        std::vector<int> next;
+        for (int a : frontier) {
+            for (int n : m.neighbours(a)) {
+                if (!parent.count(n)) {
+                    parent[n] = a;
+                    next.push_back(n);
+                }
+            }
+        }
+        frontier = std::move(next);
+    }
+    std::vector<int> path;
+    for (int a = to; a != -1; a = parent[a]) {
+        path.push_back(a);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+std::vector<int> leavesFrom(const Molecule& m, int root, int parent) {
+    std::vector<int> leaves;
+    const auto further = m.neighboursBut(root, {parent});
+    if (further.empty()) {
+        leaves.push_back(root);
+    }
+    for (int n : further) {
+        for (int leaf : leavesFrom(m, n, root)) {
+            leaves.push_back(leaf);
+        }
+    }
+    return leaves;
+}
+
+// In a tree the path from root to leaf never goes back through the parent.
+std::vector<int> pathAway(const Molecule& m, int root, int parent, int leaf) {
+    std::vector<int> path = pathBetween(m, root, leaf);
+    if (path.size() > 1 && path[1] == parent) {
+        return {};
+    }
+    return path;
+}
+
+std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool leading,
+                                   bool preferBelow) {
+    std::optional<SideChain> best;
+    for (int leaf : leavesFrom(m, root, parent)) {
+        std::vector<int> path = pathAway(m, root, parent, leaf);
+        if (path.empty()) {
+            continue;
+        }
+        Units units;
+        std::vector<std::vector<std::string>> texts;
+        bool ok = true;
+        for (std::size_t i = 0; i < path.size() && ok; ++i) {
+            const int atom = path[i];
+            const int before = i == 0 ? parent : path[i - 1];
+            const int after = i + 1 < path.size() ? path[i + 1] : -1;
+            Unit unit;
+            std::vector<std::string> branchTexts;
+            // An "I" is narrower than the bond written before it: the bond would run on
+            // past it, so iodine hangs as a branch unless it stands alone.
+            if (m.isHalogen(atom) && after == -1 &&
+                (i == 0 || (m.hydrogens(before) >= 2 && m.symbol(atom) != "I"))) {
+                unit.label = m.halogenText(atom);
+            } else if (m.isCarbon(atom) && !m.inRing[atom] && m.role[atom] == Role::Plain) {
+                unit.label = carbonLabel(m.hydrogens(atom));
+                for (int n : m.neighboursBut(atom, {before, after})) {
+                    auto text = branchText(m, n, atom);
+                    if (!text) {
+                        ok = false;
+                        break;
+                    }
+                    branchTexts.push_back(*text);
+                }
+            } else {
+                ok = false;
+            }
+            units.push_back(unit);
+            texts.push_back(branchTexts);
+        }
+        if (!ok) {
+            continue;
+        }
+        if (leading) {
+            std::reverse(units.begin(), units.end());
+            std::reverse(texts.begin(), texts.end());
+        }
+        for (std::size_t i = 1; i < units.size(); ++i) {
+            units[i].join = "_";
+        }
+        if (!placeChainBranches(units, texts, preferBelow)) {
+            continue;
+        }
+        if (!best || static_cast<int>(path.size()) > best->length) {
+            best = SideChain{units, static_cast<int>(path.size())};
+        }
+    }
+    return best;
+}
+
+} // namespace velinor::chem::writer

@@ -1,0 +1,202 @@
+#pragma once
+
+// The code writer's own pieces, shared by its files (one per kind of layout) and by
+// nothing else: the molecule as the writer sees it, the units a code is made of, and the
+// search for a clear picture.
+
+#include "chem/functional_groups.h"
+#include "chem/group_table.h"
+#include "chem/molecule_graph.h"
+#include "chem/programme_elements.h"
+
+#include "core/drawing/drawing_language.h"
+
+#include <GraphMol/ROMol.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velinor::chem::writer {
+
+// How an atom takes part in the picture.
+enum class Role {
+    Plain,    // a carbon of the chain, an amine N, an alcohol O, a halogen
+    Absorbed, // drawn by the glyph of its carbonyl carbon (=O, the OH of an acid, ...)
+    Carbonyl, // a carbon drawn by a group glyph
+    // the O of an ester, the N of an amide: the chain goes on after it
+    ChainHeteroatom,
+};
+
+struct Failure {
+    std::string reason;
+};
+
+inline std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+// A piece of a FormulaCode: what moves the chain on, the branches that hang from the
+// atom written next, and that atom.
+struct Unit {
+    std::string join;
+    std::string above;
+    std::string below;
+    std::string label;
+    bool flippable = true;
+
+    bool hasBranch() const { return !above.empty() || !below.empty(); }
+};
+
+using Units = std::vector<Unit>;
+
+struct Molecule {
+    explicit Molecule(const RDKit::ROMol& molecule) : mol(molecule) {}
+
+    const RDKit::ROMol& mol;
+    // The atoms and groups the namer reads, in the atom order of `mol`.
+    MoleculeGraph graph;
+    std::vector<Group> groups;
+    std::vector<Role> role;
+    std::vector<char> glyph;
+    char familyMark = kAlkaneMark;
+    // The row of the senior group; nullptr without a group.
+    const GroupTraits* principal = nullptr;
+    std::vector<std::vector<int>> rings;
+    std::vector<bool> inRing;
+    bool alkene = false;
+    // The canonical SMILES a chemist must read in the picture: the molecule's own, less
+    // any R/S, which the drawing language cannot show.
+    std::string drawnSmiles;
+
+    int hydrogens(int atom) const { return graph.hydrogens[at(atom)]; }
+    std::string symbol(int atom) const {
+        return std::string(programmeElement(graph.element[at(atom)])->symbol);
+    }
+    bool isCarbon(int atom) const { return graph.element[at(atom)] == 6; }
+    bool isHalogen(int atom) const { return graph.isHalogen(atom); }
+    std::string halogenText(int atom) const { return chainTextCode(symbol(atom)); }
+    // The C=C and the benzene ring mark their families only in a molecule without a
+    // characteristic group.
+    std::string alkeneSign() const { return principal == nullptr ? "W" : "w"; }
+    bool benzene(const std::vector<int>& ring) const { return graph.aromatic[at(ring[0])]; }
+    std::string ringSign(const std::vector<int>& ring) const {
+        if (!benzene(ring)) {
+            return ring.size() == 5 ? "j" : "x";
+        }
+        return principal == nullptr ? "P" : "q";
+    }
+    // The mark a code ends with when no glyph of the picture shows the family.
+    std::string endMark() const {
+        const bool shown = principal != nullptr
+                               ? principal->markDrawn
+                               : familyMark == kBenzeneMark || familyMark == kAlkeneMark;
+        return shown ? std::string() : std::string(1, familyMark);
+    }
+    bool alcohol() const { return principal != nullptr && principal->kind == GroupKind::Alcohol; }
+    // The neighbours that are drawn as atoms of their own.
+    std::vector<int> neighbours(int atom) const {
+        std::vector<int> result;
+        for (const auto& neighbour : graph.neighbors[at(atom)]) {
+            if (role[at(neighbour.atom)] != Role::Absorbed) {
+                result.push_back(neighbour.atom);
+            }
+        }
+        return result;
+    }
+    std::vector<int> neighboursBut(int atom, const std::set<int>& excluded) const {
+        std::vector<int> result;
+        for (int n : neighbours(atom)) {
+            if (!excluded.count(n)) {
+                result.push_back(n);
+            }
+        }
+        return result;
+    }
+    int subtreeSize(int root, int parent) const {
+        int size = 1;
+        for (int n : neighbours(root)) {
+            if (n != parent) {
+                size += subtreeSize(n, root);
+            }
+        }
+        return size;
+    }
+};
+
+// Where the glyph `mark` stands in the chain, as its group's row says.
+GlyphPlace groupPlace(char mark);
+
+// --- branches (branch_layout.cpp)
+std::string carbonLabel(int hydrogens);
+bool isAlkylText(const std::string& text);
+// The text of a small group hanging from the chain, or nothing when it is too big to
+// hang: a branch holds one line of text.
+std::optional<std::string> branchText(const Molecule& m, int root, int parent);
+// The text of a straight chain hanging from the chain, written as a chain is, with "^"
+// for its bonds (CH2^CH2^CH3, CH2^o, CH2^Cl), or nothing when it forks or holds
+// anything but plain carbons and one end group.
+std::optional<std::string> branchChainText(const Molecule& m, int root, int parent);
+// Branch places for a run of units written as a chain, once all labels are known.
+bool placeChainBranches(Units& units, const std::vector<std::vector<std::string>>& texts,
+                        bool preferBelow);
+std::vector<int> pathBetween(const Molecule& m, int from, int to);
+std::vector<int> leavesFrom(const Molecule& m, int root, int parent);
+// The path from `root` to `leaf` that leaves `parent` behind; empty when it goes through it.
+std::vector<int> pathAway(const Molecule& m, int root, int parent, int leaf);
+
+// A chain of plain carbons (with halogens and small branches) hanging from an atom
+// outside it, written outward from `root` (trailing) or inward to it (leading).
+struct SideChain {
+    Units units;
+    int length = 0;
+};
+std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool leading,
+                                   bool preferBelow);
+
+// --- the search for a clear picture (layout_search.cpp)
+// `wide` extra bonds go between two branched atoms (or, when `besideAny`, next to any
+// branched atom), so that their branches keep apart.
+std::string compose(const Units& units, unsigned flips, int wide, bool besideAny = false);
+// The first way of placing the branches (the preferred one first, then the fewest
+// changes to it, then with longer bonds between branched atoms) that gives a clean
+// picture.
+std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& units);
+// How far the chain moves while a text is written, branches aside.
+int advanceOf(const std::string& code);
+int blankWidth();
+// Blanks that move the chain on across `pixels`.
+std::string blanksAcross(double pixels);
+std::string labelsOnly(const Units& units);
+Failure noLayout(const std::string& fault);
+
+// Candidate drawings tried in turn: the first clear one wins; when none is, the first
+// fault met says why.
+class LayoutSearch {
+public:
+    // True when `units` make a clear picture of `m`, which `found()` then gives.
+    bool offer(const Molecule& m, const Units& units);
+    const std::string& found() const { return m_found; }
+    // Why nothing was found; `nothingOffered` when no candidate could even be built.
+    Failure result(const char* nothingOffered = nullptr) const;
+
+private:
+    std::string m_found;
+    std::string m_firstFault;
+};
+
+// --- the layouts, one file each
+// A substituent of a C=C or ring carbon `parent` that carries a characteristic group,
+// written as a chain outward from `root` (trailing) or inward to it (leading): the
+// longest that shows every atom.
+std::optional<Units> groupPiece(const Molecule& m, int root, int parent, bool leading,
+                                bool preferBelow);
+// `mark` ends the code when no glyph of the chain shows the family.
+std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::string& mark);
+std::variant<std::string, Failure> layoutAnhydride(const Molecule& m);
+std::variant<std::string, Failure> layoutAlkene(const Molecule& m);
+std::variant<std::string, Failure> layoutRing(const Molecule& m);
+
+} // namespace velinor::chem::writer

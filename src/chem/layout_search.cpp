@@ -1,0 +1,153 @@
+#include "chem/code_layout.h"
+
+#include "chem/code_structure.h"
+#include "chem/molecule_io.h"
+
+#include "core/drawing/formula_metrics.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/drawing/picture_clearance.h"
+#include "core/drawing/recording_surface.h"
+#include "core/text/windows1252.h"
+
+#include <algorithm>
+
+namespace velinor::chem::writer {
+
+namespace {
+
+// What is wrong with `code` as a picture of `m`: the overlaps, or else whatever keeps a
+// chemist from reading `m` in it (a bond end that a text hides, say). Empty when none.
+std::string pictureFault(const Molecule& m, const std::string& code) {
+    const auto faults = pictureFaults(code);
+    if (!faults.empty()) {
+        return windows1252ToUtf8(faults.front());
+    }
+    const CodeStructure read = readCodeStructure(code);
+    if (!read.findings.empty()) {
+        return read.findings.front().message;
+    }
+    if (!read.mol || canonicalSmiles(*read.mol) != m.drawnSmiles) {
+        return "le dessin se lit comme une autre molécule";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string compose(const Units& units, unsigned flips, int wide, bool besideAny) {
+    std::string code;
+    unsigned bit = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const Unit& unit = units[i];
+        const bool before = i > 0 && units[i - 1].hasBranch();
+        const bool widen = wide > 0 && unit.join == "_" &&
+                           (besideAny ? unit.hasBranch() || before : unit.hasBranch() && before);
+        code += widen ? std::string(static_cast<std::size_t>(wide) + 1, '_') : unit.join;
+        std::string above = unit.above;
+        std::string below = unit.below;
+        if (unit.hasBranch() && unit.flippable) {
+            if (flips & (1u << bit)) {
+                std::swap(above, below);
+            }
+            ++bit;
+        }
+        if (!above.empty()) {
+            code += "*" + above + "*";
+        }
+        if (!below.empty()) {
+            code += "/" + below + "/";
+        }
+        code += unit.label;
+    }
+    return code;
+}
+
+std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& units) {
+    int flippable = 0;
+    for (const Unit& unit : units) {
+        flippable += unit.hasBranch() && unit.flippable ? 1 : 0;
+    }
+    // Branches hang above and below and wider bonds only lengthen the chain, so a bare
+    // chain that already leaves the picture or overlaps itself rules out every layout.
+    Units bare = units;
+    for (Unit& unit : bare) {
+        unit.above.clear();
+        unit.below.clear();
+    }
+    if (const auto faults = pictureFaults(compose(bare, 0, 0)); !faults.empty()) {
+        return Failure{windows1252ToUtf8(faults.front())};
+    }
+    const int usable = std::min(flippable, 12);
+    std::vector<unsigned> masks;
+    for (unsigned mask = 0; mask < (1u << usable); ++mask) {
+        masks.push_back(mask);
+    }
+    std::stable_sort(masks.begin(), masks.end(), [](unsigned a, unsigned b) {
+        return __builtin_popcount(a) < __builtin_popcount(b);
+    });
+    std::string firstFault;
+    for (auto [wide, besideAny] :
+         {std::pair{0, false}, {1, false}, {2, false}, {1, true}, {2, true}}) {
+        for (unsigned mask : masks) {
+            const std::string code = compose(units, mask, wide, besideAny);
+            const std::string fault = pictureFault(m, code);
+            if (fault.empty()) {
+                return code;
+            }
+            if (firstFault.empty()) {
+                firstFault = fault;
+            }
+        }
+    }
+    return Failure{firstFault};
+}
+
+int advanceOf(const std::string& code) {
+    RecordingSurface surface(formulaTextWidth);
+    FormulaRenderer renderer(surface);
+    drawFormulaPicture(renderer, surface, code);
+    return renderer.chainPos().x - kFormulaStart.x;
+}
+
+int blankWidth() {
+    return formulaTextWidth(" ", kFormulaFontPoints);
+}
+
+std::string blanksAcross(double pixels) {
+    return std::string(static_cast<std::size_t>(pixels) / static_cast<std::size_t>(blankWidth()),
+                       ' ');
+}
+
+std::string labelsOnly(const Units& units) {
+    std::string text;
+    for (const Unit& unit : units) {
+        text += unit.join + unit.label;
+    }
+    return text;
+}
+
+Failure noLayout(const std::string& fault) {
+    return Failure{"aucun dessin clair ne tient dans l'image" +
+                   (fault.empty() ? std::string() : " (" + fault + ")")};
+}
+
+bool LayoutSearch::offer(const Molecule& m, const Units& units) {
+    auto layout = clearLayout(m, units);
+    if (auto* code = std::get_if<std::string>(&layout)) {
+        m_found = std::move(*code);
+        return true;
+    }
+    if (m_firstFault.empty()) {
+        m_firstFault = std::get<Failure>(layout).reason;
+    }
+    return false;
+}
+
+Failure LayoutSearch::result(const char* nothingOffered) const {
+    if (m_firstFault.empty() && nothingOffered != nullptr) {
+        return Failure{nothingOffered};
+    }
+    return noLayout(m_firstFault);
+}
+
+} // namespace velinor::chem::writer

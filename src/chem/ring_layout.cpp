@@ -1,0 +1,257 @@
+#include "chem/code_layout.h"
+
+#include "core/drawing/glyph_dimensions.h"
+
+#include <algorithm>
+
+namespace velinor::chem::writer {
+
+namespace {
+
+// The atom of `ring` bonded out of it (to a chain or to `other`); -1 when there is none,
+// -2 when there are several.
+int ringExit(const Molecule& m, const std::vector<int>& ring, const std::vector<int>& other) {
+    int exit = -1;
+    for (int a : ring) {
+        for (int n : m.neighbours(a)) {
+            if (!m.inRing[at(n)] || std::find(other.begin(), other.end(), n) != other.end()) {
+                if (exit != -1) {
+                    return -2;
+                }
+                exit = a;
+            }
+        }
+    }
+    return exit;
+}
+
+std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
+    const auto& first = m.rings[0];
+    const auto& second = m.rings[1];
+    const int from = ringExit(m, first, second);
+    const int to = ringExit(m, second, first);
+    if (from == -2 || to == -2) {
+        return Failure{"cycle benzénique substitué plusieurs fois"};
+    }
+    if (from == -1 || to == -1) {
+        return Failure{"deux cycles séparés"};
+    }
+    const std::vector<int> path = pathBetween(m, from, to);
+    Units units{Unit{"", "", "", m.ringSign(first), true}};
+    std::vector<std::vector<std::string>> texts{{}};
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+        const int atom = path[i];
+        if (!m.isCarbon(atom) || m.inRing[atom]) {
+            return Failure{"chaîne entre les cycles"};
+        }
+        std::vector<std::string> branchTexts;
+        for (int o : m.neighboursBut(atom, {path[i - 1], path[i + 1]})) {
+            auto text = branchText(m, o, atom);
+            if (!text) {
+                return Failure{"chaîne entre les cycles trop ramifiée"};
+            }
+            branchTexts.push_back(*text);
+        }
+        units.push_back(Unit{"_", "", "", carbonLabel(m.hydrogens(atom)), true});
+        texts.push_back(branchTexts);
+    }
+    // Two bonds and the ring's width in blanks bring the chain to the left corner of the
+    // second ring.
+    units.push_back(Unit{"__", "", "", blanksAcross(2 * kRingRadius) + m.ringSign(second), true});
+    if (!m.endMark().empty()) {
+        units.push_back(Unit{"", "", "", m.endMark(), true});
+    }
+    texts.emplace_back();
+    if (!placeChainBranches(units, texts, false)) {
+        return Failure{"chaîne entre les cycles trop ramifiée"};
+    }
+    auto layout = clearLayout(m, units);
+    if (auto* failure = std::get_if<Failure>(&layout)) {
+        return noLayout(failure->reason);
+    }
+    return layout;
+}
+
+// In half bonds "_": how long the bond from a ring to the group on its right may grow.
+constexpr int kLongestRingBond = 9;
+
+} // namespace
+
+std::variant<std::string, Failure> layoutRing(const Molecule& m) {
+    if (m.rings.size() == 2) {
+        return layoutTwoRings(m);
+    }
+    if (m.rings.size() != 1) {
+        return Failure{"plus de deux cycles"};
+    }
+    const auto& ring = m.rings[0];
+    const int size = static_cast<int>(ring.size());
+    const std::string sign = m.ringSign(ring);
+    std::vector<int> substituent(ring.size(), -1);
+    // The ring carbon of a cyclic ketone: the "B" written after the ring covers the
+    // ring's right corner, so that carbon takes corner V0.
+    int ketone = -1;
+    for (int i = 0; i < size; ++i) {
+        if (m.role[at(ring[at(i)])] == Role::Carbonyl) {
+            if (ketone >= 0 || m.glyph[at(ring[at(i)])] != 'B') {
+                return Failure{"cycle portant plusieurs groupes carbonyle"};
+            }
+            ketone = i;
+        }
+        for (int n : m.neighbours(ring[at(i)])) {
+            if (!m.inRing[at(n)]) {
+                // A corner's one bond out of the ring is all the picture has room for.
+                if (substituent[at(i)] >= 0) {
+                    return Failure{"carbone du cycle portant deux substituants"};
+                }
+                substituent[at(i)] = n;
+            }
+        }
+    }
+    // The corners, counted from the right one round the ring, that lie under and over
+    // the chain's line, and how far apart the branches that reach them start.
+    struct Shape {
+        int lowerRight, lowerLeft, left, upperLeft, upperRight;
+        double toFirst, toSecond, toRing;
+    };
+    // The pentagon has no left corner; its left corners lie further left than the
+    // hexagon's, its right ones further right.
+    const Shape shape =
+        size == 6 ? Shape{1, 2, 3, 4, 5, 2.0 * kHalfBondAdvance, kRingRadius, kRingRadius}
+                  : Shape{1, 2, -1, 3, 4, 2.0 * kHalfBondAdvance, 1.4 * kRingRadius, kRingRadius};
+    LayoutSearch search;
+    struct Mapping {
+        std::vector<int> corner; // corner k (V0 ... V5) -> ring position
+        int score = 0;
+    };
+    std::vector<Mapping> mappings;
+    for (int start = 0; start < size; ++start) {
+        for (int direction : {1, -1}) {
+            Mapping mapping;
+            for (int k = 0; k < size; ++k) {
+                mapping.corner.push_back(((start + direction * k) % size + size) % size);
+            }
+            if (ketone >= 0 && mapping.corner[0] != ketone) {
+                continue;
+            }
+            const int v0 = substituent[at(mapping.corner[0])];
+            const int v3 = shape.left >= 0 ? substituent[at(mapping.corner[3])] : -1;
+            // The biggest substituent goes on to the right, the left corner next.
+            // Branches go above the ring rather than below, as the bank draws them.
+            mapping.score = (v0 >= 0 ? 100 * m.subtreeSize(v0, ring[at(mapping.corner[0])]) : 0) +
+                            (v3 >= 0 ? 10 : 0) +
+                            (substituent[at(mapping.corner[at(shape.upperLeft)])] >= 0 ? 1 : 0) +
+                            (substituent[at(mapping.corner[at(shape.upperRight)])] >= 0 ? 1 : 0);
+            mappings.push_back(mapping);
+        }
+    }
+    std::stable_sort(mappings.begin(), mappings.end(),
+                     [](const auto& x, const auto& y) { return x.score > y.score; });
+    // Chains in the corners' branches, and H2N at the left corner, only once every drawing
+    // without them failed: molecules drawn before keep their codes.
+    for (const bool chains : {false, true}) {
+        for (const auto& mapping : mappings) {
+            auto substituentAt = [&](int k) {
+                return k >= 0 ? substituent[mapping.corner[k]] : -1;
+            };
+            auto atomAt = [&](int k) { return ring[mapping.corner[k]]; };
+            bool laterLayout = false;
+            auto branch = [&](int k) -> std::optional<std::string> {
+                if (substituentAt(k) < 0) {
+                    return std::string();
+                }
+                auto text = branchText(m, substituentAt(k), atomAt(k));
+                if (text || !chains) {
+                    return text;
+                }
+                laterLayout = true;
+                return branchChainText(m, substituentAt(k), atomAt(k));
+            };
+            const auto v1 = branch(shape.lowerRight);
+            const auto v2 = branch(shape.lowerLeft);
+            const auto v4 = branch(shape.upperLeft);
+            const auto v5 = branch(shape.upperRight);
+            if (!v1 || !v2 || !v4 || !v5) {
+                continue;
+            }
+            Units units;
+            if (const int left = shape.left; substituentAt(left) >= 0) {
+                const auto text = branchText(m, substituentAt(left), atomAt(left));
+                if (text == "CH3") {
+                    units.push_back(Unit{"", "", "", "H3C", true});
+                } else if (chains && text == "N") {
+                    // Read as NH2 as H3C is read as CH3: the amino group's N takes the bond.
+                    units.push_back(Unit{"", "", "", "H2N", true});
+                    laterLayout = true;
+                } else {
+                    if (auto chain = sideChain(m, substituentAt(left), atomAt(left), true, false)) {
+                        units = chain->units;
+                    } else if (auto piece = m.principal != nullptr
+                                                ? groupPiece(m, substituentAt(left), atomAt(left),
+                                                             true, false)
+                                                : std::nullopt) {
+                        units = *piece;
+                    } else {
+                        continue;
+                    }
+                }
+            }
+            if (chains != laterLayout) {
+                continue;
+            }
+            const bool branches = !v1->empty() || !v2->empty() || !v4->empty() || !v5->empty();
+            if (units.empty() && !branches && (substituentAt(0) >= 0 || ketone >= 0)) {
+                units.push_back(Unit{"", "", "", sign, true});
+            } else if (!branches) {
+                // Blanks across the width of the ring, whose left corner the bonds then reach.
+                units.push_back(Unit{units.empty() ? "" : "__", "", "",
+                                     blanksAcross(2 * kRingRadius) + sign, true});
+            } else {
+                // Blanks as wide as the two half bonds that would lead in, then blanks from one
+                // corner above the ring to the next, then to the ring's right corner.
+                const std::string start = units.empty() ? blanksAcross(shape.toFirst) : "__";
+                units.push_back(Unit{start, *v4, *v2, "", false});
+                units.push_back(Unit{blanksAcross(shape.toSecond), *v5, *v1, "", false});
+                units.push_back(Unit{blanksAcross(shape.toRing), "", "", sign, true});
+            }
+            if (ketone >= 0) {
+                units.push_back(Unit{"", "", "", "B", true});
+            }
+            if (substituentAt(0) >= 0) {
+                std::optional<Units> right;
+                if (auto chain = sideChain(m, substituentAt(0), atomAt(0), false, false)) {
+                    right = chain->units;
+                } else if (m.principal != nullptr) {
+                    right = groupPiece(m, substituentAt(0), atomAt(0), false, false);
+                }
+                if (!right) {
+                    continue;
+                }
+                right->front().join = "_";
+                units.insert(units.end(), right->begin(), right->end());
+            }
+            if (!m.endMark().empty()) {
+                units.push_back(Unit{"", "", "", m.endMark(), true});
+            }
+            if (search.offer(m, units)) {
+                return search.found();
+            }
+            // A chain above or below a corner reaches past the ring's right corner, where
+            // a carbonyl glyph's O and H stand: a longer bond takes the group beyond it.
+            for (std::size_t right = units.size() - 1; chains && right > 0; --right) {
+                if (units[right].join == "_" && units[right - 1].label == sign) {
+                    for (int bonds = 2; bonds <= kLongestRingBond; ++bonds) {
+                        units[right].join = std::string(static_cast<std::size_t>(bonds), '_');
+                        if (search.offer(m, units)) {
+                            return search.found();
+                        }
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    return search.result("substituant du cycle trop ramifié");
+}
+
+} // namespace velinor::chem::writer
