@@ -5,6 +5,7 @@
 set -u
 check=$1 prefix=$2 source_dir=$3 app_id=$4
 desktop="$prefix/share/applications/$app_id.desktop"
+prof_desktop="$prefix/share/applications/$app_id.Professeur.desktop"
 shipped="$prefix/share/velinor"
 scratch=$(mktemp -d)
 trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
@@ -37,7 +38,8 @@ start_in() {
 
 layout() {
     local expected=(
-        bin/velinor bin/velinor-tool
+        bin/velinor bin/velinor-tool bin/velinor-prof "share/applications/$app_id.Professeur.desktop"
+        share/man/man1/velinor-prof.1.gz
         share/velinor/famille.txt share/velinor/formule.txt share/velinor/score.txt
         "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
         "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -66,6 +68,9 @@ desktop_entry_valid() {
     grep -qx 'GenericName=Exercices de nomenclature organique' "$desktop" || fail "GenericName"
     grep -qx 'Categories=Education;Science;Chemistry;' "$desktop" || fail "Categories"
     grep -qx "Icon=$app_id" "$desktop" || fail "Icon"
+    desktop-file-validate "$prof_desktop" || fail "desktop-file-validate of the teacher's entry"
+    grep -q '^Name=.*professeur' "$prof_desktop" || fail "the teacher's entry is not named professeur"
+    grep -qx "Icon=$app_id" "$prof_desktop" || fail "Icon of the teacher's entry"
 }
 
 # Valid with and without the network check; the network check has nothing to reach, as
@@ -117,7 +122,7 @@ no_display() {
 }
 
 manual_pages_clean() {
-    for page in velinor velinor-tool; do
+    for page in velinor velinor-tool velinor-prof; do
         local warnings
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
             "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
@@ -184,6 +189,27 @@ information_on_standard_output() {
     [[ "$out" == "velinor "* ]] || fail "--version printed: $out"
     out=$(env -i PATH="$prefix/bin" velinor --help) || fail "--help failed"
     [[ "$out" == *"--user-folder"* ]] || fail "--help printed: $out"
+}
+
+# The teacher's program from its menu entry, in a new home: it fills the teacher's own
+# folder with the installed bank, as the drill does, and stays open on it.
+teacher_program_from_menu() {
+    local home="$scratch/home"
+    mkdir -p "$home"
+    local exec_line
+    exec_line=$(sed -n 's/^Exec=//p' "$prof_desktop")
+    [ -n "$exec_line" ] || fail "no Exec line in $prof_desktop"
+    errors=$(cd "$home" && env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" \
+        ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+        QT_QPA_PLATFORM=offscreen timeout 5 sh -c "$exec_line" 2>&1 >/dev/null)
+    status=$?
+    [ "$status" = 124 ] || fail "velinor-prof ended with $status: $errors"
+    for name in famille.txt formule.txt; do
+        cmp -s "$shipped/$name" "$home/.local/share/velinor/$name" ||
+            fail "velinor-prof did not fill its folder with $name: $errors"
+    done
+    out=$(env -i PATH="$prefix/bin" velinor-prof --help) || fail "velinor-prof --help failed"
+    [[ "$out" == *"professeur"* ]] || fail "velinor-prof --help printed: $out"
 }
 
 "$check"

@@ -1,0 +1,32 @@
+#include "prof/prof_look.h"
+
+#include "ui/window_fonts.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace velinor::prof {
+
+QColor panelGreen() {
+    return {0, 128, 0};
+}
+
+void setDrillLook(QWidget& window) {
+    // The scheme's colour for highlighted text, white as a rule, as the drill's window.
+    QPalette background = window.palette();
+    background.setColor(QPalette::Window, background.color(QPalette::HighlightedText));
+    background.setColor(QPalette::WindowText, Qt::black);
+    window.setPalette(background);
+    window.setAutoFillBackground(true);
+    window.setFont(arialFont(19));
+}
+
+void setWhiteField(QWidget& field) {
+    QPalette white = field.palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    white.setColor(QPalette::AlternateBase, QColor(240, 246, 240));
+    field.setPalette(white);
+}
+
+} // namespace velinor::prof

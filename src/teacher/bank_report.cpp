@@ -1,0 +1,143 @@
+#include "teacher/bank_report.h"
+
+#include "chem/bank_chemistry.h"
+#include "chem/bank_names.h"
+#include "core/bank/question_bank.h"
+#include "core/drill/best_times.h"
+#include "core/files/class_folder.h"
+#include "core/text/text_lines.h"
+#include "core/text/velinor_error.h"
+#include "core/text/windows1252.h"
+
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+
+namespace velinor::teacher {
+
+namespace {
+
+// Several checks look at the same file; the report gives their findings file by file.
+class Findings {
+public:
+    void add(std::string_view file, int line, std::string text, bool fault) {
+        m_findings.push_back({std::string(file), line, std::move(text), fault});
+    }
+    void add(const std::vector<BankFinding>& findings) {
+        for (const auto& finding : findings) {
+            add(finding.file, finding.line, windows1252ToUtf8(formatFinding(finding)), true);
+        }
+    }
+
+    std::vector<ReportedFinding> ordered() && {
+        std::stable_sort(m_findings.begin(), m_findings.end(),
+                         [](const ReportedFinding& a, const ReportedFinding& b) {
+                             return std::tuple(rankOf(a.file), a.line) <
+                                    std::tuple(rankOf(b.file), b.line);
+                         });
+        return std::move(m_findings);
+    }
+
+private:
+    // A file that cannot be opened has line 0: its message comes before its lines'.
+    static int rankOf(std::string_view file) {
+        const std::string_view order[] = {kFamilyFileName, kFormulaFileName,
+                                          chem::kAlternativeNamesFileName, kScoreFileName};
+        const auto found = std::find(std::begin(order), std::end(order), file);
+        return static_cast<int>(found - std::begin(order));
+    }
+
+    std::vector<ReportedFinding> m_findings;
+};
+
+// The lines of one file of the bank, read the way the drill reads them, its encoding
+// faults noted; a file that cannot be opened is reported with the drill's own message.
+std::optional<std::vector<std::string>> readBankFile(const std::filesystem::path& folder,
+                                                     const char* fileName, bool& faulty,
+                                                     Findings& findings) {
+    try {
+        const std::string bytes = readFileBytes(folder / fileName, fileName);
+        const auto encoding = checkEncoding(fileName, bytes);
+        findings.add(encoding);
+        faulty = faulty || !encoding.empty();
+        return splitLines(bytes);
+    } catch (const VelinorError& error) {
+        findings.add(fileName, 0, windows1252ToUtf8(error.what()), true);
+        faulty = true;
+        return std::nullopt;
+    }
+}
+
+// Every name against the one generated from its drawing; false when one differs. A
+// molecule the generator leaves out of its scope is reported without failing the bank.
+bool checkNames(const std::filesystem::path& folder, const std::vector<std::string>& formulaLines,
+                Findings& findings) {
+    std::vector<std::string> alternatives;
+    if (std::filesystem::exists(folder / chem::kAlternativeNamesFileName)) {
+        bool faulty = false;
+        const auto lines = readBankFile(folder, chem::kAlternativeNamesFileName, faulty, findings);
+        if (!lines || faulty) {
+            return false;
+        }
+        alternatives = *lines;
+    }
+    const chem::NameCheck check = chem::checkBankNames(formulaLines, alternatives);
+    // These messages are UTF-8 already.
+    for (const auto& finding : check.errors) {
+        findings.add(finding.file, finding.line, formatFinding(finding), true);
+    }
+    for (const auto& finding : check.unproved) {
+        findings.add(finding.file, finding.line, formatFinding(finding), false);
+    }
+    return check.errors.empty();
+}
+
+} // namespace
+
+BankReport checkBankFolder(const std::filesystem::path& folder) {
+    BankReport report;
+    bool& faulty = report.faulty;
+    Findings findings;
+    const auto familyLines = readBankFile(folder, kFamilyFileName, faulty, findings);
+    const auto formulaLines = readBankFile(folder, kFormulaFileName, faulty, findings);
+    const auto scoreLines = readBankFile(folder, kScoreFileName, faulty, findings);
+
+    if (formulaLines) {
+        const auto formulaFindings = checkFormulaFile(*formulaLines);
+        findings.add(formulaFindings);
+        faulty = faulty || !formulaFindings.empty();
+        for (const auto& finding : chem::checkBankChemistry(*formulaLines)) {
+            findings.add(kFormulaFileName, finding.line, chem::formatChemistryFinding(finding),
+                         !finding.warning);
+            faulty = faulty || !finding.warning;
+        }
+        const bool namesRight = checkNames(folder, *formulaLines, findings);
+        faulty = faulty || !namesRight;
+        if (!formulaLines->empty()) {
+            report.moleculeCount = formulaLines->size() - 1;
+        }
+    }
+    if (familyLines && formulaLines) {
+        const QuestionBank bank = makeQuestionBank(*familyLines, *formulaLines);
+        const auto familyFindings = checkFamilyFile(*familyLines, bank);
+        findings.add(familyFindings);
+        faulty = faulty || !familyFindings.empty();
+        report.pools = familyPoolSizes(bank);
+    }
+    if (scoreLines) {
+        // Without famille.txt every row of the table is taken to belong to a family.
+        const std::size_t families =
+            familyLines ? makeQuestionBank(*familyLines, {}).familyLabels.size() : kScoreRows;
+        const auto scoreFindings = checkScoreFile(*scoreLines, families);
+        findings.add(scoreFindings);
+        faulty = faulty || !scoreFindings.empty();
+    }
+    report.findings = std::move(findings).ordered();
+    for (const auto& fault : classFolderFaults(folder)) {
+        report.folderFaults.push_back(windows1252ToUtf8(fault));
+        faulty = true;
+    }
+    return report;
+}
+
+} // namespace velinor::teacher
