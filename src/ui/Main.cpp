@@ -7,11 +7,13 @@
 #include "ui/Score.h"
 #include "ui/Unit2.h"
 #include "ui/bevel_panel.h"
+#include "ui/combo_list_width.h"
 #include "ui/draggable_panel.h"
 #include "ui/error_box.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/pie_gauge.h"
+#include "ui/progress_menu.h"
 #include "ui/window_fonts.h"
 
 #include <QComboBox>
@@ -168,6 +170,8 @@ TMainForm::TMainForm(velinor::DrillContext& data, Tqui& credits, Tres& scores,
     FormCreate();
 }
 
+TMainForm::~TMainForm() = default;
+
 void TMainForm::createControls() {
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("ClientArea"));
@@ -191,6 +195,12 @@ void TMainForm::createControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(21, 128, velinor::kPictureWidth, velinor::kPictureHeight);
     Image1->setPicture(m_surface.image());
+    m_chooseHint = new QLabel(QStringLiteral("Choisis une famille dans la liste pour commencer."),
+                              Image1);
+    m_chooseHint->setObjectName(QStringLiteral("ChooseHint"));
+    m_chooseHint->setAlignment(Qt::AlignCenter);
+    m_chooseHint->setWordWrap(true);
+    m_chooseHint->setGeometry(Image1->rect().adjusted(20, 0, -20, 0));
 
     Label1 = new QLabel(velinor::fromWindows1252(velinor::kPromptText), m_content);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -346,6 +356,7 @@ void TMainForm::createMenu() {
     addMenu(this, bar, "FileMenu", QStringLiteral("&Fichier"), kFileItems);
     addMenu(this, bar, "EditMenu", QStringLiteral("&Edition"), kEditItems);
     addMenu(this, bar, "QUI1", QStringLiteral("QUI"), kQuiItems);
+    m_progress = std::make_unique<ProgressMenu>(*this, m_cycle, m_data, *bar);
 }
 
 void TMainForm::FormCreate() {
@@ -357,6 +368,7 @@ void TMainForm::FormCreate() {
         for (const std::string& label : m_data.bank->familyLabels) {
             famille->addItem(velinor::fromWindows1252(label));
         }
+        fitListToLongestEntry(*famille);
         m_cycle.setBank(&*m_data.bank);
         m_data.bestTimes = velinor::loadBestTimes(m_data.folder);
         // Said at once rather than after the pupil's first record.
@@ -390,6 +402,15 @@ QString TMainForm::panelText(int panel) const {
 template <typename Step> void TMainForm::runDrill(Step&& step) {
     velinor::reportingErrors(this, std::forward<Step>(step));
     Image1->setPicture(m_surface.image());
+    if (m_cycle.state() != velinor::CycleState::Idle &&
+        m_cycle.state() != velinor::CycleState::IdleShowingCorrection) {
+        m_chooseHint->hide();
+    }
+}
+
+void TMainForm::startSeries(velinor::SeriesKind kind, std::vector<std::uint32_t> lines,
+                            std::string label) {
+    runDrill([&] { m_cycle.startSeries(kind, std::move(lines), std::move(label)); });
 }
 
 void TMainForm::Button1Click(QPushButton* sender) {
@@ -508,8 +529,12 @@ void TMainForm::showCredits() {
 }
 
 void TMainForm::seriesEnded(int seriesTime) {
-    m_scores.show();
-    m_scores.estmeill(seriesTime, currentFamily());
+    // Only a whole family's series may be a record.
+    if (m_cycle.seriesMayBeRecord()) {
+        m_scores.show();
+        m_scores.estmeill(seriesTime, currentFamily());
+    }
+    m_progress->seriesEnded();
 }
 
 void TMainForm::showVerdict(const std::string& text) {

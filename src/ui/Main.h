@@ -10,11 +10,15 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 class DraggablePanel;
 class PictureBox;
 class PieGauge;
+class ProgressMenu;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,11 +42,17 @@ public:
     TMainForm(velinor::DrillContext& data, Tqui& credits, Tres& scores,
               velinor::RandomPosition random = velinor::timeSeededRandomPosition(),
               QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // The family list's text as the drill's bytes.
     std::string currentFamily() const;
 
     const velinor::QuestionCycle& drill() const { return m_cycle; }
+    ProgressMenu& progressMenu() const { return *m_progress; }
+
+    // Starts a series of the molecules at `lines` of formule.txt (a review, a revision).
+    void startSeries(velinor::SeriesKind kind, std::vector<std::uint32_t> lines,
+                     std::string label);
     QString panelText(int panel) const;
 
     // Handlers.
@@ -91,6 +101,8 @@ private:
     velinor::FormulaRenderer m_renderer{m_surface};
     velinor::QuestionCycle m_cycle;
     velinor::DrillContext& m_data;
+    // Made after the cycle, gone before it.
+    std::unique_ptr<ProgressMenu> m_progress;
     Tqui& m_credits;
     Tres& m_scores;
 
@@ -111,6 +123,8 @@ private:
     QLineEdit* Edit1 = nullptr;
     // The sentence on the last correction, under the picture.
     QLabel* Label4 = nullptr;
+    // Over the picture while no series has drawn anything.
+    QLabel* m_chooseHint = nullptr;
     std::array<QLabel*, 4> m_panels{};
     QTimer* Timer1 = nullptr;
 };

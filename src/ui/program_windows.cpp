@@ -1,9 +1,12 @@
 #include "ui/program_windows.h"
 
+#include "core/drill/progress_place.h"
+
 ProgramWindows makeProgramWindows(velinor::RandomPosition random,
                                   const std::filesystem::path& folder) {
     ProgramWindows windows;
     windows.data = std::make_unique<velinor::DrillContext>(folder);
+    windows.data->progressFile = velinor::userProgressFile();
     windows.credits = std::make_unique<Tqui>();
     windows.scores = std::make_unique<Tres>(*windows.data);
     windows.credits->setAttribute(Qt::WA_QuitOnClose, false);

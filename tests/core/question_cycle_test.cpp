@@ -611,12 +611,12 @@ TEST_F(AcceptedFormsInTheCycle, WrongAnswerIsHeldToTheFormsToo) {
               std::vector<std::string>{"Le locant attendu est 2, pas 1."});
 }
 
-TEST_F(AcceptedFormsInTheCycle, TheBankNameItselfGetsNoSentence) {
+TEST_F(AcceptedFormsInTheCycle, TheBankNameItselfIsToldRightWithoutMore) {
     m_cycle.setAcceptedForms(AcceptedForms({"propanone!propan-2-one"}));
     m_cycle.chooseFamily(0);
     m_display.takeVerdicts();
     m_cycle.pressEnter("propanone");
-    EXPECT_EQ(m_display.takeVerdicts(), std::vector<std::string>{});
+    EXPECT_EQ(m_display.takeVerdicts(), std::vector<std::string>{"Bonne r\xE9ponse !"});
     EXPECT_EQ(m_cycle.rightCount(), 1);
 }
 
@@ -626,6 +626,132 @@ TEST_F(AcceptedFormsInTheCycle, BrowseStepClearsTheSentence) {
     m_display.takeVerdicts();
     m_cycle.browseStep();
     EXPECT_EQ(m_display.takeVerdicts(), std::vector<std::string>{""});
+}
+
+// A bank of twelve alkanes and an alcohol, answered through a cycle that tells its answers.
+class SeriesKindsTest : public ::testing::Test {
+protected:
+    SeriesKindsTest() {
+        std::vector<std::string> formulas{"nom!code"};
+        for (int i = 1; i <= 12; ++i) {
+            formulas.push_back("alcane" + std::to_string(i) + "!C" + std::to_string(i) + "V");
+        }
+        formulas.push_back("m\xE9thanol!CH3o");
+        m_bank = makeQuestionBank({"alcanes/V", "alcools/o"}, formulas);
+        m_cycle.setBank(&m_bank);
+        m_cycle.setAnswerObserver([this](const JudgedAnswer& answer) {
+            m_answers.push_back(answer.series + "|" + answer.name + "|" + answer.typed + "|" +
+                                (answer.right ? "juste" : "faux"));
+        });
+    }
+
+    std::vector<std::uint32_t> poolLines() const {
+        std::vector<std::uint32_t> lines;
+        for (std::size_t i = 0; i < m_cycle.pool().size(); ++i) {
+            lines.push_back(m_cycle.pool().lineAt(i));
+        }
+        return lines;
+    }
+
+    RecordingSurface m_picture;
+    FormulaRenderer m_renderer{m_picture};
+    RecordingDisplay m_display;
+    int m_draws = 0;
+    QuestionCycle m_cycle{m_renderer, m_picture, m_display, [this](int count) {
+                              // A fixed walk through the positions, never the same twice.
+                              return (m_draws++ * 7) % count;
+                          }};
+    QuestionBank m_bank;
+    std::vector<std::string> m_answers;
+};
+
+TEST_F(SeriesKindsTest, SeriesOfTenAsksTenDifferentMoleculesOfTheFamilyAndIsNoRecord) {
+    m_cycle.setSeriesOfTen(true);
+    m_cycle.chooseFamily(0);
+    const std::vector<std::uint32_t> lines = poolLines();
+    ASSERT_EQ(lines.size(), kSampleSize);
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+    EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end());
+    EXPECT_LE(lines.back(), 12u) << "only alkanes";
+    EXPECT_EQ(m_cycle.seriesKind(), SeriesKind::Sample);
+    EXPECT_FALSE(m_cycle.seriesMayBeRecord());
+
+    m_cycle.setSeriesOfTen(false);
+    m_cycle.chooseFamily(0);
+    EXPECT_EQ(m_cycle.pool().size(), 12u);
+    EXPECT_TRUE(m_cycle.seriesMayBeRecord());
+}
+
+TEST_F(SeriesKindsTest, SeriesOfTenOfASmallerFamilyAsksItAll) {
+    m_cycle.setSeriesOfTen(true);
+    m_cycle.chooseFamily(1);
+    EXPECT_EQ(poolLines(), (std::vector<std::uint32_t>{13}));
+}
+
+TEST_F(SeriesKindsTest, MissedMoleculesAreListedOnceWithTheLastTextTyped) {
+    m_cycle.chooseFamily(0);
+    const CurrentQuestion first = m_cycle.currentQuestion();
+    m_cycle.pressEnter(std::string("faux un"));
+    m_cycle.pressEnter(std::string("faux un"));
+    // The draw walks on; answer until the first molecule comes back.
+    while (m_cycle.currentQuestion().line != first.line) {
+        m_cycle.pressEnter(m_cycle.currentQuestion().name);
+        m_cycle.pressEnter(std::string());
+    }
+    m_cycle.pressEnter(std::string("faux deux"));
+    ASSERT_EQ(m_cycle.missed().size(), 1u);
+    EXPECT_EQ(m_cycle.missed()[0].line, first.line);
+    EXPECT_EQ(m_cycle.missed()[0].name, first.name);
+    EXPECT_EQ(m_cycle.missed()[0].code, first.code);
+    EXPECT_EQ(m_cycle.missed()[0].typed, "faux deux");
+    EXPECT_EQ(m_answers.front(), "alcanes|" + first.name + "|faux un|faux");
+    EXPECT_EQ(m_answers.back(), "alcanes|" + first.name + "|faux deux|faux");
+    m_cycle.chooseFamily(1);
+    EXPECT_TRUE(m_cycle.missed().empty()) << "each series has its own";
+}
+
+TEST_F(SeriesKindsTest, RevisionAsksInItsOrderAndAMissGoesAfterTheOthers) {
+    m_cycle.startSeries(SeriesKind::Revision, {5, 2, 13, 0, 99}, "Mes r\xE9visions");
+    EXPECT_EQ(poolLines(), (std::vector<std::uint32_t>{5, 2, 13})) << "no such places";
+    EXPECT_FALSE(m_cycle.seriesMayBeRecord());
+    std::vector<std::uint32_t> asked;
+    asked.push_back(m_cycle.currentQuestion().line);
+    m_cycle.pressEnter(std::string("pas \xE7""a"));
+    m_cycle.pressEnter(std::string());
+    while (m_cycle.state() == CycleState::Asking) {
+        asked.push_back(m_cycle.currentQuestion().line);
+        m_cycle.pressEnter(m_cycle.currentQuestion().name);
+        m_cycle.pressEnter(std::string());
+    }
+    EXPECT_EQ(asked, (std::vector<std::uint32_t>{5, 2, 13, 5}));
+    EXPECT_EQ(m_display.take().back(), "seriesEnded 0");
+    EXPECT_EQ(m_answers.front(), "Mes r\xE9visions|alcane5|pas \xE7""a|faux");
+    EXPECT_EQ(m_answers.size(), 4u);
+}
+
+TEST_F(SeriesKindsTest, ReviewIsDrawnLikeAFamilyAndIsNoRecord) {
+    m_cycle.startSeries(SeriesKind::Review, {3, 7}, "R\xE9viser ces mol\xE9""cules");
+    EXPECT_EQ(m_cycle.seriesKind(), SeriesKind::Review);
+    EXPECT_FALSE(m_cycle.seriesMayBeRecord());
+    EXPECT_EQ(m_cycle.currentQuestion().line, 3u) << "the last entry is kept for last";
+    EXPECT_EQ(m_cycle.seriesLabel(), "R\xE9viser ces mol\xE9""cules");
+}
+
+TEST_F(SeriesKindsTest, AnswerToAMoleculeShownByABrowseStepIsNotKept) {
+    m_cycle.chooseFamily(1);
+    m_cycle.browseStep();
+    m_cycle.pressEnter(std::string("m\xE9thanol"));
+    EXPECT_TRUE(m_answers.empty());
+    EXPECT_TRUE(m_cycle.missed().empty());
+    m_cycle.chooseFamily(1);
+    m_cycle.pressEnter(std::string("m\xE9thanol"));
+    EXPECT_EQ(m_answers, (std::vector<std::string>{"alcools|m\xE9thanol|m\xE9thanol|juste"}));
+}
+
+TEST_F(SeriesKindsTest, TextWindows1252CannotHoldIsKeptAsAQuestionMark) {
+    m_cycle.chooseFamily(1);
+    m_cycle.pressEnter(std::nullopt);
+    EXPECT_EQ(m_answers, (std::vector<std::string>{"alcools|m\xE9thanol|?|faux"}));
 }
 
 } // namespace

@@ -287,10 +287,11 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithCaptionsAndHints) {
     start();
     const QMenuBar* bar = control<QMenuBar>("MainMenu");
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->actions().size(), 3);
+    ASSERT_EQ(bar->actions().size(), 4);
     EXPECT_EQ(bar->actions()[0]->text(), "&Fichier");
     EXPECT_EQ(bar->actions()[1]->text(), "&Edition");
     EXPECT_EQ(bar->actions()[2]->text(), "QUI");
+    EXPECT_EQ(bar->actions()[3]->text(), "&Séries");
 
     expectEntries(
         control<QMenu>("FileMenu"),
@@ -314,6 +315,10 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithCaptionsAndHints) {
          {"def1", "def", ""}});
     expectEntries(control<QMenu>("QUI1"),
                   {{"Scores1", "Scores", ""}, {"Apropos1", "A propos", ""}});
+    expectEntries(control<QMenu>("SeriesMenu"), {{"RevisionItem", "Mes &révisions", ""},
+                                                 {"SeriesOfTenItem", "Série de &10", ""},
+                                                 {"SeriesSeparator", "-", ""},
+                                                 {"MasteryItem", "Mes &progrès", ""}});
 
     for (const QAction* action : m_form->findChildren<QAction*>()) {
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->objectName().toStdString();

@@ -16,6 +16,9 @@ struct DrillContext {
     explicit DrillContext(std::filesystem::path dataFolder = ".") : folder(std::move(dataFolder)) {}
 
     std::filesystem::path folder;
+    // Where the pupil's progress is kept, in the user's own folder whatever `folder` is;
+    // empty to keep it in memory only.
+    std::filesystem::path progressFile;
     std::optional<QuestionBank> bank;
     std::optional<BestTimesTable> bestTimes;
 };

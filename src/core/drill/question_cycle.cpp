@@ -1,11 +1,12 @@
 #include "core/drill/question_cycle.h"
 
 #include "core/answer/answer_reason.h"
-#include "core/drill/drill_display.h"
-#include "core/drawing/formula_renderer.h"
 #include "core/bank/question_bank.h"
+#include "core/drawing/formula_renderer.h"
+#include "core/drill/drill_display.h"
 #include "core/text/windows1252_literal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -36,6 +37,27 @@ void QuestionCycle::chooseFamily(std::size_t familyIndex) {
     if (m_bank == nullptr || familyIndex >= m_bank->familyCodes.size()) {
         return;
     }
+    buildQuestionPool(m_pool, *m_bank, familyIndex);
+    if (m_seriesOfTen) {
+        m_pool.keepAtRandom(kSampleSize, m_random);
+    }
+    beginSeries(m_seriesOfTen ? SeriesKind::Sample : SeriesKind::Family,
+                m_bank->familyLabels.at(familyIndex));
+}
+
+void QuestionCycle::startSeries(SeriesKind kind, std::vector<std::uint32_t> lines,
+                                std::string label) {
+    if (m_bank == nullptr) {
+        return;
+    }
+    buildQuestionPool(m_pool, *m_bank, std::move(lines));
+    beginSeries(kind, std::move(label));
+}
+
+void QuestionCycle::beginSeries(SeriesKind kind, std::string label) {
+    m_kind = kind;
+    m_seriesLabel = std::move(label);
+    m_missed.clear();
     m_clock.reset();
     m_clock.start();
     m_display.clockChanged(m_clock);
@@ -44,7 +66,6 @@ void QuestionCycle::chooseFamily(std::size_t familyIndex) {
     m_display.showScore(scoreText());
     m_display.clearAnswer();
     m_display.focusAnswer();
-    buildQuestionPool(m_pool, *m_bank, familyIndex);
     m_state = answerState() == 1 ? CycleState::IdleShowingCorrection : CycleState::Idle;
     nextQuestion();
 }
@@ -61,14 +82,18 @@ void QuestionCycle::nextQuestion() {
     }
     m_display.revealPrompt();
     // The last entry stays out of the draw: it is always the last question of a series.
-    const int position = count == 1 ? 0 : m_random(static_cast<int>(count) - 1);
+    // A revision asks in its own order.
+    const int position =
+        count == 1 || m_kind == SeriesKind::Revision ? 0 : m_random(static_cast<int>(count) - 1);
     showQuestion(static_cast<std::size_t>(position));
 }
 
 void QuestionCycle::showQuestion(std::size_t position) {
     const FormulaLine question = m_pool.at(position);
-    m_current = {std::string(question.name), std::string(question.code), position};
+    m_current = {std::string(question.name), std::string(question.code), position,
+                 m_pool.lineAt(position)};
     m_state = CycleState::Asking;
+    m_browsed = false;
     m_display.showVerdict({});
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
 }
@@ -102,7 +127,10 @@ void QuestionCycle::correct(const std::optional<std::string>& answer) {
             m_state = CycleState::AskingTakenOut;
         }
     }
-    if (otherForm) {
+    noteAnswer(answer, exact || otherForm);
+    if (exact) {
+        m_display.showVerdict(kRightAnswerText);
+    } else if (otherForm) {
         m_display.showVerdict(acceptedFormSentence(*answer));
     } else if (!exact) {
         m_display.showVerdict(
@@ -115,6 +143,31 @@ void QuestionCycle::correct(const std::optional<std::string>& answer) {
     m_state = CycleState::Corrected;
 }
 
+void QuestionCycle::noteAnswer(const std::optional<std::string>& answer, bool right) {
+    if (m_browsed) {
+        return;
+    }
+    // A character Windows-1252 cannot hold is shown as the file can keep it.
+    const std::string typed = answer.value_or("?");
+    if (!right) {
+        const auto known =
+            std::find_if(m_missed.begin(), m_missed.end(),
+                         [this](const MissedQuestion& q) { return q.line == m_current.line; });
+        if (known == m_missed.end()) {
+            m_missed.push_back({m_current.line, m_current.name, m_current.code, typed});
+        } else {
+            known->typed = typed;
+        }
+        if (m_kind == SeriesKind::Revision && m_state == CycleState::Asking) {
+            m_pool.moveToEnd(m_current.position);
+            m_state = CycleState::AskingTakenOut;
+        }
+    }
+    if (m_observer) {
+        m_observer(JudgedAnswer{m_seriesLabel, m_current.name, typed, right});
+    }
+}
+
 void QuestionCycle::browseStep() {
     if (m_pool.empty()) {
         m_clock.stop();
@@ -124,13 +177,14 @@ void QuestionCycle::browseStep() {
     }
     m_display.revealPrompt();
     const FormulaLine first = m_pool.at(0);
-    CurrentQuestion question{std::string(first.name), std::string(first.code), 0};
+    CurrentQuestion question{std::string(first.name), std::string(first.code), 0, m_pool.lineAt(0)};
     m_display.showPrompt(question.name);
     // Taken out before drawing, so that a drawing that fails half-way still leaves the
     // pool and the question on screen in step.
     m_pool.removeAt(0);
     m_current = question;
     m_state = CycleState::AskingTakenOut;
+    m_browsed = true;
     m_display.showVerdict({});
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
 }

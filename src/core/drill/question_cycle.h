@@ -6,10 +6,12 @@
 #include "core/text/windows1252_literal.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velinor {
 
@@ -25,12 +27,44 @@ using RandomPosition = std::function<int(int count)>;
 RandomPosition timeSeededRandomPosition();
 
 inline constexpr const char* kPromptText = "Mets ci-dessous le nom de la molécule"_w1252;
+inline constexpr const char* kRightAnswerText = "Bonne réponse !"_w1252;
 
 struct CurrentQuestion {
     std::string name;
     std::string code;
     std::size_t position = 0;
+    // Its place in formule.txt.
+    std::uint32_t line = 0;
 };
+
+// What a series asks, and whether its time may be a record.
+enum class SeriesKind {
+    // Every molecule of a family: the only series whose time may be a record.
+    Family,
+    // Ten molecules of a family, drawn at random.
+    Sample,
+    // The molecules missed in a series, asked again.
+    Review,
+    // The pupil's molecules not yet mastered, asked in the order given.
+    Revision,
+};
+
+// A molecule answered wrong in the series, once each, with what was typed the last time.
+struct MissedQuestion {
+    std::uint32_t line = 0;
+    std::string name;
+    std::string code;
+    std::string typed;
+};
+
+// An answer as the pupil's progress keeps it.
+struct JudgedAnswer {
+    const std::string& series;
+    const std::string& name;
+    const std::string& typed;
+    bool right = false;
+};
+using AnswerObserver = std::function<void(const JudgedAnswer&)>;
 
 // Where the drill stands between two presses of Enter.
 enum class CycleState {
@@ -66,6 +100,19 @@ public:
     // question. Ignored when `familyIndex` designates no family.
     void chooseFamily(std::size_t familyIndex);
 
+    // Whether a family chosen asks ten of its molecules instead of all.
+    void setSeriesOfTen(bool on) { m_seriesOfTen = on; }
+    bool seriesOfTen() const { return m_seriesOfTen; }
+
+    // Starts a series of the molecules at `lines` of formule.txt, as choosing a family
+    // does; `label` names it in the pupil's progress. A Revision asks them in the order
+    // given, a molecule answered wrong going after the others.
+    void startSeries(SeriesKind kind, std::vector<std::uint32_t> lines, std::string label);
+
+    // Called with every answer corrected, except to a molecule a browse step showed with
+    // its name.
+    void setAnswerObserver(AnswerObserver observer) { m_observer = std::move(observer); }
+
     // Draws a random question of the pool, or ends the series when it is empty. The last
     // entry of the pool is never drawn while others remain.
     void nextQuestion();
@@ -90,8 +137,16 @@ public:
     int rightCount() const { return m_rightCount; }
     int seriesTime() const { return m_seriesTime; }
     const SeriesClock& clock() const { return m_clock; }
+    SeriesKind seriesKind() const { return m_kind; }
+    const std::string& seriesLabel() const { return m_seriesLabel; }
+    // Whether the time of the series may be a record: a whole family's only.
+    bool seriesMayBeRecord() const { return m_kind == SeriesKind::Family; }
+    // The molecules answered wrong since the series began, in the order first missed.
+    const std::vector<MissedQuestion>& missed() const { return m_missed; }
 
 private:
+    void beginSeries(SeriesKind kind, std::string label);
+    void noteAnswer(const std::optional<std::string>& answer, bool right);
     void correct(const std::optional<std::string>& answer);
     void showQuestion(std::size_t position);
     std::string scoreText() const;
@@ -110,6 +165,17 @@ private:
     int m_answeredCount = 0;
     int m_rightCount = 0;
     int m_seriesTime = 0;
+
+    SeriesKind m_kind = SeriesKind::Family;
+    std::string m_seriesLabel;
+    bool m_seriesOfTen = false;
+    // The question on screen was shown with its name by a browse step.
+    bool m_browsed = false;
+    std::vector<MissedQuestion> m_missed;
+    AnswerObserver m_observer;
 };
+
+// How many molecules a series of ten asks.
+inline constexpr std::size_t kSampleSize = 10;
 
 } // namespace velinor

@@ -3,6 +3,7 @@
 #include "core/bank/family_filter.h"
 #include "core/bank/question_bank.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,36 @@ bool QuestionPool::removeAt(std::size_t position) {
     }
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(position));
     return true;
+}
+
+bool QuestionPool::moveToEnd(std::size_t position) {
+    if (position >= m_lines.size()) {
+        return false;
+    }
+    const auto begin = m_lines.begin() + static_cast<std::ptrdiff_t>(position);
+    std::rotate(begin, begin + 1, m_lines.end());
+    return true;
+}
+
+void QuestionPool::keepAtRandom(std::size_t count, const std::function<int(int)>& random) {
+    // The first `count` of a shuffle that stops there, then put back in file order.
+    for (std::size_t i = 0; i < count && i + 1 < m_lines.size(); ++i) {
+        const auto j = i + static_cast<std::size_t>(random(static_cast<int>(m_lines.size() - i)));
+        std::swap(m_lines[i], m_lines[j]);
+    }
+    if (m_lines.size() > count) {
+        m_lines.resize(count);
+    }
+    std::sort(m_lines.begin(), m_lines.end());
+}
+
+void buildQuestionPool(QuestionPool& pool, const QuestionBank& bank,
+                       std::vector<std::uint32_t> lines) {
+    pool.m_bank = &bank.formulaLines;
+    std::erase_if(lines, [&bank](std::uint32_t line) {
+        return line == 0 || line >= bank.formulaLines.size();
+    });
+    pool.m_lines = std::move(lines);
 }
 
 void buildQuestionPool(QuestionPool& pool, const QuestionBank& bank, std::size_t familyIndex) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +24,23 @@ public:
     std::string_view name(std::size_t position) const { return at(position).name; }
     std::string_view code(std::size_t position) const { return at(position).code; }
 
+    // The place in formule.txt of the question at `position`; throws past the end.
+    std::uint32_t lineAt(std::size_t position) const { return m_lines.at(position); }
+
     // Removes the question at `position`, closing the gap; false when there is none.
     bool removeAt(std::size_t position);
 
+    // Puts the question at `position` after all the others; false when there is none.
+    bool moveToEnd(std::size_t position);
+
+    // Keeps `count` questions drawn at random (`random(n)` draws from 0 to n - 1), still
+    // in file order; all of them when there are no more.
+    void keepAtRandom(std::size_t count, const std::function<int(int)>& random);
+
     friend void buildQuestionPool(QuestionPool& pool, const QuestionBank& bank,
                                   std::size_t familyIndex);
+    friend void buildQuestionPool(QuestionPool& pool, const QuestionBank& bank,
+                                  std::vector<std::uint32_t> lines);
 
 private:
     const FormulaLines* m_bank = nullptr;
@@ -37,5 +50,10 @@ private:
 // Refills `pool` with the molecules of family `familyIndex`, in file order; the
 // first line of formule.txt never takes part.
 void buildQuestionPool(QuestionPool& pool, const QuestionBank& bank, std::size_t familyIndex);
+
+// Refills `pool` with the molecules at `lines` of formule.txt, in that order; a place
+// outside the bank, or its first line, is left out.
+void buildQuestionPool(QuestionPool& pool, const QuestionBank& bank,
+                       std::vector<std::uint32_t> lines);
 
 } // namespace velinor

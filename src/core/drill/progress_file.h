@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/drill/progress.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velinor {
+
+// The pupil's progress and the file it lives in. Nothing here stops play: what goes wrong
+// is returned as French sentences (Windows-1252) for the window to show, and the progress
+// goes on in memory.
+class ProgressFile {
+public:
+    // An empty path keeps the progress in memory only (no user folder could be found).
+    explicit ProgressFile(std::filesystem::path file) : m_file(std::move(file)) {}
+
+    const std::filesystem::path& path() const { return m_file; }
+    bool loaded() const { return m_loaded; }
+
+    // Reads the file once; later calls do nothing. A missing file is a new pupil. A file
+    // with unreadable lines keeps the rest, and a copy of it as it was is put beside it
+    // before it is first rewritten; a file that cannot be read at all, or holds nothing a
+    // progress file holds, is never replaced during this run.
+    std::vector<std::string> load();
+
+    Progress& progress() { return m_progress; }
+    const Progress& progress() const { return m_progress; }
+
+    // Records an answer and rewrites the file in one step; the sentence to show when it
+    // could not be written, said once for the run, and nothing otherwise.
+    std::vector<std::string> record(AnswerRecord answer);
+
+    // The name of the copy of a damaged file.
+    static std::filesystem::path damagedCopyOf(const std::filesystem::path& file);
+
+private:
+    std::vector<std::string> save();
+
+    std::filesystem::path m_file;
+    Progress m_progress;
+    bool m_loaded = false;
+    bool m_mayWrite = true;
+    bool m_toldWriteFailure = false;
+    std::string m_damagedBytes;
+};
+
+// The date and time of now as an answer keeps it ("2026-12-19 15:04"), local time.
+std::string answerDateNow();
+
+} // namespace velinor
