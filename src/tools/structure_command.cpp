@@ -1,11 +1,13 @@
 #include "tools/tool_commands.h"
 
 #include "chem/code_structure.h"
+#include "chem/floor_molecule.h"
 #include "chem/molecule_io.h"
 #include "core/bank/question_bank.h"
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
 #include "core/text/windows1252.h"
+#include "nomenclature/name_reading.h"
 #include "tools/output_file.h"
 #include "tools/tool_options.h"
 
@@ -57,6 +59,29 @@ int printStructures(const std::vector<std::string>& codes, bool formula) {
     return status;
 }
 
+// One line per name: its molecule, or why it names none.
+int printNamedStructures(const std::vector<std::string>& names) {
+    int status = 0;
+    for (const std::string& argument : names) {
+        const Windows1252Text name = utf8ToWindows1252(argument);
+        if (!name.lossless) {
+            std::cout << "nom illisible : un caractère qui n'est d'aucun nom français\n";
+            status = 1;
+            continue;
+        }
+        const auto reading = nomenclature::readName(name.bytes);
+        if (!reading.molecule) {
+            const bool outside = reading.failure->kind == nomenclature::FailureKind::OutOfField;
+            std::cout << (outside ? "hors du champ : " : "nom illisible : ")
+                      << windows1252ToUtf8(reading.failure->reason) << '\n';
+            status = 1;
+            continue;
+        }
+        std::cout << chem::isomericSmiles(*reading.molecule) << '\n';
+    }
+    return status;
+}
+
 int writeSdFile(const std::filesystem::path& folder, const std::filesystem::path& output) {
     std::vector<std::string> lines;
     try {
@@ -92,8 +117,11 @@ int writeSdFile(const std::filesystem::path& folder, const std::filesystem::path
 }
 
 int runStructure(const Arguments& args) {
-    static constexpr OptionSpec kOptions[] = {
-        {"--smiles", false}, {"--formula", false}, {"--sdf", false}, {"-o", true}};
+    static constexpr OptionSpec kOptions[] = {{"--smiles", false},
+                                              {"--formula", false},
+                                              {"--sdf", false},
+                                              {"--nom", false},
+                                              {"-o", true}};
     const ToolOptions options(args, kOptions);
     if (options.has("--sdf")) {
         options.exclusive("--sdf", "--smiles");
@@ -104,8 +132,17 @@ int runStructure(const Arguments& args) {
                            options.value("-o"));
     }
     options.exclusive("--smiles", "--formula");
+    if (options.has("--nom")) {
+        options.exclusive("--nom", "--smiles");
+        options.exclusive("--nom", "--formula");
+        options.exclusive("--nom", "--sdf");
+    }
     if (options.has("-o")) {
         throw BadArgument("l'option « -o » ne sert qu'avec « --sdf »");
+    }
+    if (options.has("--nom")) {
+        options.operandCount(1, SIZE_MAX, "un nom");
+        return printNamedStructures(options.operands());
     }
     options.operandCount(1, SIZE_MAX, "un code");
     return printStructures(options.operands(), options.has("--formula"));
@@ -116,9 +153,11 @@ int runStructure(const Arguments& args) {
 const ToolCommand kStructureCommand{
     "structure", runStructure,
     "velinor-tool structure [--smiles|--formula] CODE...\n"
+    "velinor-tool structure --nom NOM...\n"
     "velinor-tool structure [DOSSIER] --sdf -o FICHIER.sdf\n"
     "  --smiles   le SMILES canonique isomérique, E/Z compris (par défaut)\n"
     "  --formula  la formule brute de Hill\n"
+    "  --nom      lit chaque NOM français et écrit le SMILES isomérique de sa molécule\n"
     "  --sdf      toute la banque en fichier SD, chaque molécule titrée de son nom\n",
     false, "Écrit la molécule que chaque code dessine."};
 

@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "velinor-tool sheet [DOSSIER] --family N -o FICHIER.pdf|FICHIER.png\n"},
         CommandHelpCase{"Structure", "structure --help",
                         "velinor-tool structure [--smiles|--formula] CODE...\n"
+                        "        velinor-tool structure --nom NOM...\n"
                         "        velinor-tool structure [DOSSIER] --sdf -o FICHIER.sdf\n"
                         "\xC3\x89"
                         "crit la mol\xC3\xA9"

@@ -119,6 +119,18 @@ TEST(StructureCommand, ACodeThatIsNoMoleculeIsSaidSoOnItsLine) {
                           "m\xC3\xA8ne \xC3\xA0 rien\nCC\n");
 }
 
+// A French name, as a pupil types it, gives its molecule; one that names none says why.
+TEST(StructureCommand, ReadsFrenchNamesIntoIsomericSmiles) {
+    const auto result = runTool("structure --nom '(E)-3-méthylpent-2-ène' 'éthanoate d’éthyle' "
+                                "'acide propionique' propanne 'cyclohexène'");
+    EXPECT_EQ(result.out, "C/C=C(\\C)CC\nCCOC(C)=O\nCCC(=O)O\n"
+                          "nom illisible : terminaison inconnue : \xC2\xAB -anne \xC2\xBB\n"
+                          "hors du champ : cycle insatur\xC3\xA9 autre que le benz\xC3\xA8ne\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(runTool("structure --nom 'méthylpropane'").status, 0);
+    EXPECT_EQ(runTool("structure --nom --smiles CH4").status, 2);
+}
+
 TEST(StructureCommand, BadArgumentsAreAUsageError) {
     EXPECT_EQ(runTool("structure").status, 2);
     EXPECT_EQ(runTool("structure --smiles --formula CH4").status, 2);

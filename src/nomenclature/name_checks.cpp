@@ -1,0 +1,208 @@
+#include "nomenclature/name_checks.h"
+
+#include "nomenclature/cip_rank.h"
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+namespace velinor::nomenclature {
+
+namespace {
+
+// The locants of a numbering, in the order the rules compare them: the principal
+// groups, the C=C, all the prefixes, then the prefixes in their order of citation.
+using Criteria = std::tuple<std::vector<int>, std::vector<int>, std::vector<int>, std::vector<int>>;
+
+Criteria criteria(const BuiltParent& built, const std::function<int(int)>& locantOf) {
+    std::vector<int> suffixes;
+    for (const int p : built.suffixPositions) {
+        suffixes.push_back(locantOf(p));
+    }
+    std::vector<int> enes;
+    for (const int p : built.enePositions) {
+        enes.push_back(std::min(locantOf(p), locantOf(p + 1)));
+    }
+    std::vector<int> prefixes;
+    std::vector<std::pair<std::string, int>> cited;
+    for (const auto& [p, key] : built.prefixPositions) {
+        if (p >= 0) {
+            prefixes.push_back(locantOf(p));
+            cited.emplace_back(key, locantOf(p));
+        }
+    }
+    std::sort(suffixes.begin(), suffixes.end());
+    std::sort(enes.begin(), enes.end());
+    std::sort(prefixes.begin(), prefixes.end());
+    std::sort(cited.begin(), cited.end());
+    std::vector<int> citation;
+    for (const auto& entry : cited) {
+        citation.push_back(entry.second);
+    }
+    return {suffixes, enes, prefixes, citation};
+}
+
+bool lowestLocantsBroken(const Hydride& h, const BuiltParent& built) {
+    const int n = static_cast<int>(built.atoms.size());
+    const Criteria written = criteria(built, [](int p) { return p + 1; });
+    if (h.kind == ParentKind::Chain) {
+        return criteria(built, [n](int p) { return n - p; }) < written;
+    }
+    for (int start = 0; start < n; ++start) {
+        for (const int step : {1, -1}) {
+            const auto locantOf = [=](int p) { return ((p - start) * step + 2 * n) % n + 1; };
+            if (criteria(built, locantOf) < written) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<bool> ringAtoms(const Molecule& mol) {
+    // A bond is in a ring when its ends stay joined without it.
+    std::vector<bool> inRing(static_cast<std::size_t>(mol.atomCount()), false);
+    for (int b = 0; b < static_cast<int>(mol.bonds().size()); ++b) {
+        const Bond& bond = mol.bond(b);
+        std::vector<bool> seen(inRing.size(), false);
+        std::vector<int> stack{bond.from};
+        seen[static_cast<std::size_t>(bond.from)] = true;
+        bool joined = false;
+        while (!stack.empty() && !joined) {
+            const int a = stack.back();
+            stack.pop_back();
+            for (const auto& n : mol.neighbors(a)) {
+                if (n.bond == b || seen[static_cast<std::size_t>(n.atom)]) {
+                    continue;
+                }
+                joined = joined || n.atom == bond.to;
+                seen[static_cast<std::size_t>(n.atom)] = true;
+                stack.push_back(n.atom);
+            }
+        }
+        if (joined) {
+            inRing[static_cast<std::size_t>(bond.from)] = true;
+            inRing[static_cast<std::size_t>(bond.to)] = true;
+        }
+    }
+    return inRing;
+}
+
+int branchesOf(const Molecule& mol, const std::vector<int>& path) {
+    int branches = 0;
+    for (const int a : path) {
+        for (const auto& n : mol.neighbors(a)) {
+            if (std::find(path.begin(), path.end(), n.atom) == path.end()) {
+                ++branches;
+            }
+        }
+    }
+    return branches;
+}
+
+// Whether a chain longer than the parent, or as long with more substituents, holds all
+// that the parent must hold: its principal groups (at its ends for -al, -oïque...) and
+// its C=C.
+void chainBreaches(const Molecule& mol, const Hydride& h, const BuiltParent& built,
+                   std::vector<Breach>& breaches) {
+    const bool ends = suffixWord(h.suffix).endsChain;
+    std::vector<int> required;
+    std::vector<int> requiredEnds;
+    for (const int p : built.suffixPositions) {
+        (ends ? requiredEnds : required).push_back(built.atoms[static_cast<std::size_t>(p)]);
+    }
+    for (const int p : built.enePositions) {
+        required.push_back(built.atoms[static_cast<std::size_t>(p)]);
+        required.push_back(built.atoms[static_cast<std::size_t>(p + 1)]);
+    }
+    const auto inRing = ringAtoms(mol);
+    const int n = static_cast<int>(built.atoms.size());
+    const int parentBranches = branchesOf(mol, built.atoms);
+    bool longer = false;
+    bool moreSubstituted = false;
+    std::vector<int> path;
+    std::vector<bool> onPath(inRing.size(), false);
+    const auto holds = [&](const std::vector<int>& atoms) {
+        return std::all_of(atoms.begin(), atoms.end(),
+                           [&](int a) { return onPath[static_cast<std::size_t>(a)]; });
+    };
+    std::function<void(int)> walk = [&](int atom) {
+        path.push_back(atom);
+        onPath[static_cast<std::size_t>(atom)] = true;
+        const bool endsHeld = std::all_of(requiredEnds.begin(), requiredEnds.end(), [&](int a) {
+            return a == path.front() || a == path.back();
+        });
+        if (endsHeld && holds(required)) {
+            const int length = static_cast<int>(path.size());
+            if (length > n) {
+                longer = true;
+            } else if (length == n && branchesOf(mol, path) > parentBranches) {
+                moreSubstituted = true;
+            }
+        }
+        for (const auto& next : mol.neighbors(atom)) {
+            const auto k = static_cast<std::size_t>(next.atom);
+            if (!onPath[k] && !inRing[k] && mol.element(next.atom) == Element::C) {
+                walk(next.atom);
+            }
+        }
+        onPath[static_cast<std::size_t>(atom)] = false;
+        path.pop_back();
+    };
+    for (int a = 0; a < mol.atomCount() && !longer; ++a) {
+        if (mol.element(a) == Element::C && !inRing[static_cast<std::size_t>(a)]) {
+            walk(a);
+        }
+    }
+    if (longer) {
+        breaches.push_back({BreachKind::LongestChain, ""});
+    } else if (moreSubstituted) {
+        breaches.push_back({BreachKind::MostSubstituted, ""});
+    }
+}
+
+} // namespace
+
+std::vector<Breach> parentBreaches(const Molecule& mol, const Hydride& h,
+                                   const BuiltParent& built) {
+    std::vector<Breach> breaches;
+    for (std::size_t k = 0; k + 1 < h.prefixes.size(); ++k) {
+        if (h.prefixes[k].key > h.prefixes[k + 1].key) {
+            breaches.push_back({BreachKind::AlphabeticalOrder, h.prefixes[k + 1].key});
+            break;
+        }
+    }
+    for (std::size_t k = 0; k < h.prefixes.size(); ++k) {
+        for (std::size_t j = k + 1; j < h.prefixes.size(); ++j) {
+            if (h.prefixes[k].key == h.prefixes[j].key) {
+                breaches.push_back({BreachKind::PrefixesNotGrouped, h.prefixes[k].key});
+                k = h.prefixes.size();
+                break;
+            }
+        }
+    }
+    if (h.stereoInside) {
+        breaches.push_back({BreachKind::StereoPlace, ""});
+    }
+    if (h.kind == ParentKind::Nitrogen || built.atoms.empty()) {
+        return breaches;
+    }
+    if (lowestLocantsBroken(h, built)) {
+        breaches.push_back({BreachKind::LowestLocants, ""});
+    }
+    if (h.kind == ParentKind::Chain) {
+        chainBreaches(mol, h, built, breaches);
+    }
+    return breaches;
+}
+
+bool missingStereo(const Molecule& mol) {
+    for (int b = 0; b < static_cast<int>(mol.bonds().size()); ++b) {
+        if (mol.bond(b).order == BondOrder::Double && !mol.configOf(b) && stereogenic(mol, b)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace velinor::nomenclature

@@ -1,0 +1,843 @@
+#include "nomenclature/name_parser.h"
+
+#include "nomenclature/elision.h"
+
+#include <algorithm>
+
+namespace velinor::nomenclature {
+
+namespace {
+
+std::string plainOf(std::string_view word) {
+    std::string out;
+    for (const char c : word) {
+        out += plainLetter(c);
+    }
+    return out;
+}
+
+std::string lowerOf(std::string_view word) {
+    std::string out;
+    for (const char c : word) {
+        out += lowerLetter(c);
+    }
+    return out;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+bool isVowel(char c) {
+    return std::string_view("aeiouy").find(c) != std::string_view::npos;
+}
+
+std::string quoted(std::string_view s) {
+    return "« "_w1252 + std::string(s) + " »"_w1252;
+}
+
+class Parser {
+public:
+    Parser(const TypedText& text, std::vector<Slip>& slips, std::vector<Form>& forms)
+        : m_text(text), m_s(text.plain), m_slips(slips), m_forms(forms) {}
+
+    ParsedName parse() {
+        ParsedName parsed;
+        if (usualWhole(parsed)) {
+            return parsed;
+        }
+        const Mark start = mark();
+        if (word(kClassWords.acid) && lit(" ")) {
+            parsed.shape = ParsedName::Shape::Acid;
+            parsed.main = wholeHydride(false);
+            requireSuffix(parsed.main, {Suffix::Oic, Suffix::Carboxylic}, kClassWords.acid);
+            return parsed;
+        }
+        reset(start);
+        if (word(kClassWords.anhydride) && lit(" ")) {
+            parsed.shape = ParsedName::Shape::Anhydride;
+            parsed.main = hydrideTo(' ', false);
+            requireSuffix(parsed.main, {Suffix::Oic, Suffix::Carboxylic}, kClassWords.anhydride);
+            if (lit(" ")) {
+                parsed.second = wholeHydride(false);
+                requireSuffix(*parsed.second, {Suffix::Oic, Suffix::Carboxylic},
+                              kClassWords.anhydride);
+            }
+            return parsed;
+        }
+        reset(start);
+        if (halide(parsed)) {
+            return parsed;
+        }
+        reset(start);
+        if (!usualAcidPart(parsed)) {
+            parsed.main = hydrideTo(' ', false);
+        }
+        if (atEnd()) {
+            return parsed;
+        }
+        parsed.shape = ParsedName::Shape::Ester;
+        requireSuffix(parsed.main, {Suffix::Oate, Suffix::Carboxylate}, "ester");
+        of();
+        parsed.second = alkylGroup();
+        return parsed;
+    }
+
+    // "acétate de ...": a usual name of the acid part of an ester.
+    bool usualAcidPart(ParsedName& parsed) {
+        for (const auto& row : kUsualNames) {
+            const Mark m = mark();
+            if (row.place == UsualPlace::AcidPart && word(row.usual) && peek() == ' ') {
+                parsed.main = usualHydride(row, false);
+                return true;
+            }
+            reset(m);
+        }
+        return false;
+    }
+
+private:
+    struct Mark {
+        std::size_t i;
+        std::size_t slips;
+        std::size_t forms;
+    };
+
+    Mark mark() const { return {m_i, m_slips.size(), m_forms.size()}; }
+    void reset(const Mark& m) {
+        m_i = m.i;
+        m_slips.resize(m.slips);
+        m_forms.resize(m.forms);
+    }
+    bool atEnd() const { return m_i >= m_s.size(); }
+    char peek(std::size_t k = 0) const { return m_i + k < m_s.size() ? m_s[m_i + k] : '\0'; }
+    bool atWordEnd() const { return atEnd() || peek() == ' ' || peek() == ')'; }
+
+    std::size_t typedAt(std::size_t i) const {
+        return i < m_text.typed.size() ? m_text.typed[i]
+                                       : (m_text.typed.empty() ? 0 : m_text.typed.back() + 1);
+    }
+
+    // Plain ASCII text as it stands.
+    bool lit(std::string_view text) {
+        if (m_s.compare(m_i, text.size(), text) != 0) {
+            return false;
+        }
+        m_i += text.size();
+        return true;
+    }
+
+    // A word of the vocabulary, its accents checked against the letters typed.
+    bool word(std::string_view w1252) {
+        const std::string plain = plainOf(w1252);
+        if (plain.empty() || m_s.compare(m_i, plain.size(), plain) != 0) {
+            return false;
+        }
+        const std::string lower = lowerOf(w1252);
+        for (std::size_t k = 0; k < lower.size(); ++k) {
+            const char typed = m_text.lower[m_i + k];
+            if (typed != lower[k]) {
+                const bool bare = typed == m_s[m_i + k];
+                m_slips.push_back(
+                    {bare ? SlipKind::MissingAccent : SlipKind::WrongAccent, typedAt(m_i + k)});
+                break;
+            }
+        }
+        m_i += plain.size();
+        return true;
+    }
+
+    [[noreturn]] void fail(std::size_t at, std::string reason,
+                           FailureKind kind = FailureKind::Unreadable) {
+        throw ReadError{kind, at, std::move(reason)};
+    }
+
+    [[noreturn]] void unknownFrom(std::size_t at) {
+        std::size_t end = at;
+        while (end < m_s.size() && m_s[end] != ' ') {
+            ++end;
+        }
+        std::size_t begin = at;
+        while (begin > 0 && m_s[begin - 1] != ' ' && m_s[begin - 1] != '-' &&
+               m_s[begin - 1] != '(' && !isDigit(m_s[begin - 1])) {
+            --begin;
+        }
+        const std::string typed = m_text.lower.substr(begin, std::max(end, begin + 1) - begin);
+        fail(at, "mot inconnu : "_w1252 + quoted(typed));
+    }
+
+    void requireSuffix(const Hydride& h, std::initializer_list<Suffix> allowed,
+                       std::string_view what) {
+        if (std::find(allowed.begin(), allowed.end(), h.suffix) == allowed.end()) {
+            const std::string ending = what == "ester" ? "-oate de ...yle" : "-oïque"_w1252;
+            fail(h.at, quoted(what) + " demande la terminaison " + quoted(ending));
+        }
+    }
+
+    // "de" or "d'", elided as the next word asks.
+    void of() {
+        const std::size_t at = m_i;
+        bool elided = false;
+        if (lit(" d'")) {
+            elided = true;
+        } else if (!lit(" de ")) {
+            fail(at, "« de » ou « d' » attendu"_w1252);
+        }
+        if (elided != elidesBefore(m_s.substr(m_i))) {
+            m_slips.push_back({SlipKind::Elision, typedAt(at + 1)});
+        }
+    }
+
+    bool usualWhole(ParsedName& parsed) {
+        for (const auto& row : kUsualNames) {
+            if (row.place != UsualPlace::Whole || plainOf(row.usual) != m_s) {
+                continue;
+            }
+            word(row.usual);
+            const TypedText systematic = typedText(row.systematic);
+            std::vector<Slip> none;
+            parsed = parseName(systematic, none, m_forms);
+            m_forms.push_back({FormKind::UsualName, row.usual});
+            return true;
+        }
+        return false;
+    }
+
+    // The hydride of a usual word's systematic name.
+    Hydride usualHydride(const UsualName& row, bool group) {
+        const TypedText systematic = typedText(row.systematic);
+        std::vector<Slip> none;
+        std::vector<Form> forms;
+        Parser inner(systematic, none, forms);
+        Hydride h = inner.hydrideTo(' ', group);
+        m_forms.push_back({FormKind::UsualName, row.usual});
+        return h;
+    }
+
+    bool halide(ParsedName& parsed) {
+        const Mark start = mark();
+        for (const auto& row : kHalides) {
+            if (!word(row.text)) {
+                continue;
+            }
+            if (peek() != ' ') {
+                reset(start);
+                return false;
+            }
+            parsed.halogen = row.element;
+            of();
+            const Mark group = mark();
+            for (const auto& usual : kUsualNames) {
+                if (usual.place == UsualPlace::AcylPart && word(usual.usual) && atEnd()) {
+                    parsed.shape = ParsedName::Shape::AcylHalide;
+                    parsed.main = usualHydride(usual, false);
+                    return true;
+                }
+                reset(group);
+            }
+            try {
+                parsed.main = wholeHydride(false);
+                if (parsed.main.suffix == Suffix::Oyl || parsed.main.suffix == Suffix::Carbonyl) {
+                    parsed.shape = ParsedName::Shape::AcylHalide;
+                    return true;
+                }
+            } catch (const ReadError&) {
+            }
+            reset(group);
+            parsed.shape = ParsedName::Shape::AlkylHalide;
+            parsed.main = alkylGroup();
+            m_forms.push_back({FormKind::HalideByGroup, row.text});
+            return true;
+        }
+        return false;
+    }
+
+    // An ester's or a halide's alkyl group: "méthyle", "1-méthyléthyle", "tert-butyle".
+    Hydride alkylGroup() {
+        const std::size_t at = m_i;
+        for (const auto& row : kPrefixes) {
+            const Mark m = mark();
+            if (row.kind == PrefixKind::Named && word(row.text) && lit("e") && atEnd()) {
+                return namedGroup(row, at);
+            }
+            if (row.kind == PrefixKind::Phenyl && word(row.text) && lit("e") && atEnd()) {
+                Hydride h;
+                h.kind = ParentKind::Benzene;
+                h.carbons = 6;
+                h.group = true;
+                h.at = at;
+                return h;
+            }
+            reset(m);
+        }
+        Hydride h;
+        std::size_t furthest = m_i;
+        std::optional<ReadError> error;
+        if (!hydride(h, true, furthest, error)) {
+            if (error) {
+                throw *error;
+            }
+            unknownFrom(furthest);
+        }
+        if (!lit("e")) {
+            fail(m_i, "le groupe se termine par « -yle »"_w1252);
+        }
+        if (!atEnd()) {
+            unknownFrom(m_i);
+        }
+        return h;
+    }
+
+    Hydride namedGroup(const PrefixWord& row, std::size_t at) {
+        const TypedText systematic = typedText(row.systematic);
+        std::vector<Slip> none;
+        std::vector<Form> forms;
+        Parser inner(systematic, none, forms);
+        Hydride h = inner.hydrideTo(' ', true);
+        h.at = at;
+        m_forms.push_back(
+            {row.retained == Retained::Always ? FormKind::RetainedPrefix : FormKind::OldPrefix,
+             row.text});
+        return h;
+    }
+
+    Hydride wholeHydride(bool group) {
+        Hydride h = hydrideTo(' ', group);
+        if (!atEnd()) {
+            unknownFrom(m_i);
+        }
+        return h;
+    }
+
+    // A hydride that ends at `end`, at the end of the text or before a ")".
+    Hydride hydrideTo(char end, bool group) {
+        Hydride h;
+        std::size_t furthest = m_i;
+        std::optional<ReadError> error;
+        if (!hydride(h, group, furthest, error)) {
+            if (error) {
+                throw *error;
+            }
+            unknownFrom(furthest);
+        }
+        if (!atEnd() && peek() != end && peek() != ')') {
+            unknownFrom(m_i);
+        }
+        return h;
+    }
+
+    // "2,3", "N,2": the locants, without the hyphen after them.
+    bool locants(std::vector<Locant>& out) {
+        const Mark m = mark();
+        for (;;) {
+            if (isDigit(peek())) {
+                int value = 0;
+                int digits = 0;
+                while (isDigit(peek()) && digits < 3) {
+                    value = value * 10 + (peek() - '0');
+                    ++m_i;
+                    ++digits;
+                }
+                if (isDigit(peek())) {
+                    fail(m_i, "locant trop grand");
+                }
+                out.push_back({value, false});
+            } else if (peek() == 'n' && (peek(1) == ',' || peek(1) == '-')) {
+                if (!m_text.capital[m_i]) {
+                    m_slips.push_back({SlipKind::LowerCaseLetter, typedAt(m_i)});
+                }
+                m_capitalAllowed.push_back(m_i);
+                ++m_i;
+                out.push_back({0, true});
+            } else {
+                break;
+            }
+            if (peek() == ',' && (isDigit(peek(1)) || peek(1) == 'n')) {
+                ++m_i;
+                continue;
+            }
+            break;
+        }
+        if (out.empty()) {
+            reset(m);
+            return false;
+        }
+        return true;
+    }
+
+    // "(E)", "(2E)", "(2E,4Z)", and the hyphen after it.
+    bool stereo(std::vector<Stereo>& out) {
+        const Mark m = mark();
+        if (!lit("(")) {
+            return false;
+        }
+        std::vector<Stereo> read;
+        for (;;) {
+            Stereo s;
+            s.at = m_i;
+            while (isDigit(peek())) {
+                s.locant = s.locant * 10 + (peek() - '0');
+                ++m_i;
+                if (s.locant > 99) {
+                    reset(m);
+                    return false;
+                }
+            }
+            if (peek() != 'e' && peek() != 'z') {
+                reset(m);
+                return false;
+            }
+            s.z = peek() == 'z';
+            if (!m_text.capital[m_i]) {
+                m_slips.push_back({SlipKind::LowerCaseLetter, typedAt(m_i)});
+            }
+            m_capitalAllowed.push_back(m_i);
+            ++m_i;
+            read.push_back(s);
+            if (lit(",")) {
+                continue;
+            }
+            if (lit(")")) {
+                break;
+            }
+            reset(m);
+            return false;
+        }
+        lit("-");
+        for (const auto& s : read) {
+            if (s.locant > 0) {
+                m_forms.push_back({FormKind::StereoLocant, ""});
+            }
+        }
+        out.insert(out.end(), read.begin(), read.end());
+        return true;
+    }
+
+    // The letters a prefix is alphabetised by: "sec-" and "tert-" left out, a compound
+    // prefix by its first letter, multipliers of its own included.
+    std::string keyOf(std::size_t begin, std::size_t end) const {
+        std::string_view text = std::string_view(m_s).substr(begin, end - begin);
+        if (text.starts_with("(")) {
+            text.remove_prefix(1);
+        }
+        for (const std::string_view italic : {"sec-", "tert-"}) {
+            if (text.starts_with(italic)) {
+                text.remove_prefix(italic.size());
+            }
+        }
+        std::string key;
+        for (const char c : text) {
+            if (isLetter(c)) {
+                key += c;
+            }
+        }
+        return key;
+    }
+
+    // One substituent's name, without locants nor multiplier.
+    bool substituent(PrefixItem& item, std::size_t& furthest, std::optional<ReadError>& error) {
+        const Mark m = mark();
+        const std::size_t begin = m_i;
+        if (lit("(")) {
+            auto group = std::make_shared<Hydride>();
+            if (!hydride(*group, true, furthest, error) || !lit(")")) {
+                reset(m);
+                return false;
+            }
+            item.group = group;
+            item.key = keyOf(begin, m_i);
+            return true;
+        }
+        // The longest row that stands here.
+        const PrefixWord* best = nullptr;
+        std::size_t bestLength = 0;
+        for (const auto& row : kPrefixes) {
+            const std::string plain = plainOf(row.text);
+            if (m_s.compare(m_i, plain.size(), plain) == 0 && plain.size() > bestLength) {
+                best = &row;
+                bestLength = plain.size();
+            }
+        }
+        if (best != nullptr) {
+            word(best->text);
+            // "phényle" ends an ester, "formyle" a usual acyl: not prefixes.
+            if (peek() == 'e' && (m_i + 1 == m_s.size())) {
+                reset(m);
+                return false;
+            }
+            item.word = best;
+            if (best->kind == PrefixKind::Named) {
+                item.group = std::make_shared<Hydride>(namedGroup(*best, begin));
+            } else if (best->kind == PrefixKind::Phenyl) {
+                auto group = std::make_shared<Hydride>();
+                group->kind = ParentKind::Benzene;
+                group->carbons = 6;
+                group->group = true;
+                group->at = begin;
+                item.group = group;
+            }
+            item.key = keyOf(begin, m_i);
+            return true;
+        }
+        // An unbranched chain or a ring by its free valence: "méthyl", "cyclohexyl".
+        auto group = std::make_shared<Hydride>();
+        group->group = true;
+        group->at = begin;
+        if (word(kParentWords.cyclo)) {
+            group->kind = ParentKind::Ring;
+        }
+        const int carbons = root();
+        if (carbons == 0 || !lit("yl") || (peek() == 'e' && m_i + 1 == m_s.size())) {
+            reset(m);
+            return false;
+        }
+        group->carbons = carbons;
+        item.group = group;
+        item.key = keyOf(begin, m_i);
+        return true;
+    }
+
+    // The longest root that stands here: its carbons, or 0.
+    int root() {
+        const RootWord* best = nullptr;
+        std::size_t bestLength = 0;
+        for (const auto& row : kRoots) {
+            const std::string plain = plainOf(row.text);
+            if (m_s.compare(m_i, plain.size(), plain) == 0 && plain.size() > bestLength) {
+                best = &row;
+                bestLength = plain.size();
+            }
+        }
+        if (best == nullptr) {
+            return 0;
+        }
+        word(best->text);
+        return best->carbons;
+    }
+
+    // A multiplier that stands here, "di" to "dodéca" or "bis" to "dodécakis".
+    int multiplier(bool compound) {
+        int best = 0;
+        std::size_t bestLength = 0;
+        const char* bestText = nullptr;
+        for (const auto& row : kMultipliers) {
+            const char* text = compound ? row.compound : row.simple;
+            const std::string plain = plainOf(text);
+            if (m_s.compare(m_i, plain.size(), plain) == 0 && plain.size() > bestLength) {
+                best = row.count;
+                bestLength = plain.size();
+                bestText = text;
+            }
+        }
+        if (best > 0) {
+            word(bestText);
+        }
+        return best;
+    }
+
+    bool prefixItem(PrefixItem& item, std::size_t& furthest, std::optional<ReadError>& error) {
+        const Mark m = mark();
+        item.at = m_i;
+        if (locants(item.locants) && !lit("-")) {
+            reset(m);
+            return false;
+        }
+        const Mark afterLocants = mark();
+        for (const bool compound : {true, false}) {
+            const int count = multiplier(compound);
+            if (count > 0 && (!compound || peek() == '(') && substituent(item, furthest, error)) {
+                item.count = count;
+                return checkCount(item, m.i);
+            }
+            reset(afterLocants);
+            // "hexa" may be the root of "hexan-": the multiplier is tried first, then not.
+        }
+        if (substituent(item, furthest, error)) {
+            return checkCount(item, m.i);
+        }
+        furthest = std::max(furthest, m_i);
+        reset(m);
+        return false;
+    }
+
+    bool checkCount(PrefixItem& item, std::size_t at) {
+        const int written = static_cast<int>(item.locants.size());
+        if (written == 0 || written == item.count) {
+            return true;
+        }
+        if (item.count == 1) {
+            m_missingMultiplier = true;
+            item.count = written;
+            return true;
+        }
+        fail(at, quoted(multiplierWord(item.count, false)) + " demande " +
+                     std::to_string(item.count) + " locants, il y en a " + std::to_string(written));
+    }
+
+    // The suffix word that stands here.
+    const SuffixWord* suffix() {
+        const SuffixWord* best = nullptr;
+        std::size_t bestLength = 0;
+        for (const auto& row : kSuffixes) {
+            const std::string plain = plainOf(row.text);
+            if (m_s.compare(m_i, plain.size(), plain) == 0 && plain.size() > bestLength) {
+                best = &row;
+                bestLength = plain.size();
+            }
+        }
+        if (best != nullptr) {
+            word(best->text);
+        }
+        return best;
+    }
+
+    bool hydride(Hydride& h, bool group, std::size_t& furthest, std::optional<ReadError>& error) {
+        const Mark start = mark();
+        h.group = group;
+        h.at = m_i;
+        stereo(h.stereo);
+        std::vector<Mark> before;
+        for (;;) {
+            const Mark m = mark();
+            PrefixItem item;
+            if (prefixItem(item, furthest, error)) {
+                before.push_back(m);
+                h.prefixes.push_back(std::move(item));
+                if (peek() == '-' && (isDigit(peek(1)) || peek(1) == 'n' || peek(1) == '(')) {
+                    ++m_i;
+                }
+                continue;
+            }
+            if (!h.prefixes.empty() && stereo(h.stereo)) {
+                h.stereoInside = true;
+                continue;
+            }
+            break;
+        }
+        // The parent may have been read as the last prefix: "1-méthyléthyl".
+        for (;;) {
+            const Mark m = mark();
+            try {
+                if (parent(h, group, furthest)) {
+                    return true;
+                }
+            } catch (const ReadError& e) {
+                if (!error || e.at >= error->at) {
+                    error = e;
+                }
+            }
+            reset(m);
+            if (h.prefixes.empty()) {
+                break;
+            }
+            reset(before.back());
+            before.pop_back();
+            h.prefixes.pop_back();
+        }
+        reset(start);
+        return false;
+    }
+
+    bool parent(Hydride& h, bool group, std::size_t& furthest) {
+        if (!group) {
+            for (const auto& row : kBenzoylWords) {
+                if (word(row.text)) {
+                    h.kind = ParentKind::Benzene;
+                    h.carbons = 6;
+                    h.suffix = row.suffix;
+                    h.suffixCount = 1;
+                    return atWordEnd();
+                }
+            }
+            if (word(kParentWords.benzene)) {
+                h.kind = ParentKind::Benzene;
+                h.carbons = 6;
+                return atWordEnd();
+            }
+            for (const auto& row : kUsualNames) {
+                if (row.place == UsualPlace::Amide && word(row.usual)) {
+                    if (!atWordEnd()) {
+                        return false;
+                    }
+                    Hydride usual = usualHydride(row, false);
+                    usual.prefixes.insert(usual.prefixes.begin(), h.prefixes.begin(),
+                                          h.prefixes.end());
+                    usual.stereo = h.stereo;
+                    usual.at = h.at;
+                    h = std::move(usual);
+                    return true;
+                }
+            }
+            if (!h.prefixes.empty() && word(kClassWords.amine) && atWordEnd()) {
+                h.kind = ParentKind::Nitrogen;
+                m_forms.push_back({FormKind::AmineByGroups, ""});
+                return true;
+            }
+        }
+        if (word(kParentWords.cyclo)) {
+            h.kind = ParentKind::Ring;
+        }
+        h.carbons = root();
+        if (h.carbons == 0) {
+            furthest = std::max(furthest, m_i);
+            return false;
+        }
+        const std::size_t body = m_i;
+        if (group && lit("yl")) {
+            return true;
+        }
+        // The C=C: "-2-ène", "a-1,3-diène", "ène"; or "an" of a saturated parent.
+        {
+            const Mark m = mark();
+            lit("a");
+            std::vector<Locant> enes;
+            if (!(lit("-") && locants(enes) && lit("-"))) {
+                reset(m);
+                lit("a");
+                enes.clear();
+            }
+            const int count = multiplier(false);
+            if (word(kParentWords.eneElided)) {
+                h.enes = enes;
+                h.eneCount = count > 0 ? count : std::max<int>(1, static_cast<int>(enes.size()));
+                if (!enes.empty() && static_cast<int>(enes.size()) != h.eneCount) {
+                    throw ReadError{FailureKind::Unreadable, body,
+                                    "le nombre de locants de « ène » ne va pas avec son "
+                                    "multiplicateur"_w1252};
+                }
+            } else {
+                reset(m);
+                if (!lit("an")) {
+                    endingError(body);
+                }
+            }
+        }
+        // The final e of -ane, -ène: no suffix begins with an e.
+        const bool keptE = lit("e");
+        if (atWordEnd()) {
+            if (!keptE) {
+                endingError(body);
+            }
+            return !group;
+        }
+        // The suffix and its locants.
+        const std::size_t suffixAt = m_i;
+        std::vector<Locant> suffixLocants;
+        {
+            const Mark m = mark();
+            if (!(lit("-") && locants(suffixLocants) && lit("-"))) {
+                reset(m);
+                suffixLocants.clear();
+            }
+        }
+        const std::size_t wordAt = m_i;
+        if (group) {
+            if (!lit("yl")) {
+                endingError(body);
+            }
+            if (suffixLocants.size() > 1) {
+                throw ReadError{FailureKind::Unreadable, suffixAt,
+                                "un groupe n'a qu'un point d'attache"};
+            }
+            h.freeValence = suffixLocants.empty() ? 0 : suffixLocants[0].number;
+            noteE(keptE, true, suffixAt);
+            return true;
+        }
+        int count = multiplier(false);
+        const SuffixWord* found = suffix();
+        if (found == nullptr && count > 0) {
+            // "tétrol": the a of the multiplier dropped before a vowel.
+            m_i = wordAt;
+            const int elided = multiplierElided();
+            if (elided > 0) {
+                count = elided;
+                found = suffix();
+            }
+        }
+        if (found == nullptr || !atWordEnd()) {
+            endingError(body);
+        }
+        noteE(keptE, isVowel(m_s[wordAt]), suffixAt);
+        h.suffix = found->suffix;
+        h.suffixCount =
+            count > 0 ? count : std::max<int>(1, static_cast<int>(suffixLocants.size()));
+        if (count == 0 && suffixLocants.size() > 1) {
+            m_missingMultiplier = true;
+        } else if (!suffixLocants.empty() &&
+                   static_cast<int>(suffixLocants.size()) != h.suffixCount) {
+            throw ReadError{FailureKind::Unreadable, suffixAt,
+                            "le nombre de locants du suffixe ne va pas avec son multiplicateur"};
+        }
+        h.suffixLocants = suffixLocants;
+        return true;
+    }
+
+    int multiplierElided() {
+        for (const auto& row : kMultipliers) {
+            std::string plain = plainOf(row.simple);
+            if (plain.back() != 'a') {
+                continue;
+            }
+            plain.pop_back();
+            if (m_s.compare(m_i, plain.size(), plain) == 0) {
+                std::string_view text = row.simple;
+                text.remove_suffix(1);
+                word(text);
+                return row.count;
+            }
+        }
+        return 0;
+    }
+
+    void noteE(bool keptE, bool vowelNext, std::size_t at) {
+        if (keptE && vowelNext) {
+            m_slips.push_back({SlipKind::KeptE, typedAt(at)});
+        } else if (!keptE && !vowelNext) {
+            m_slips.push_back({SlipKind::ElidedE, typedAt(at)});
+        }
+    }
+
+    [[noreturn]] void endingError(std::size_t body) {
+        std::size_t end = body;
+        while (end < m_s.size() && m_s[end] != ' ' && m_s[end] != ')') {
+            ++end;
+        }
+        fail(body,
+             "terminaison inconnue : "_w1252 + quoted("-" + m_text.lower.substr(body, end - body)));
+    }
+
+public:
+    bool missingMultiplier() const { return m_missingMultiplier; }
+    const std::vector<std::size_t>& capitalsAllowed() const { return m_capitalAllowed; }
+
+private:
+    const TypedText& m_text;
+    const std::string& m_s;
+    std::vector<Slip>& m_slips;
+    std::vector<Form>& m_forms;
+    std::size_t m_i = 0;
+    std::vector<std::size_t> m_capitalAllowed;
+    bool m_missingMultiplier = false;
+};
+
+} // namespace
+
+ParsedName parseName(const TypedText& text, std::vector<Slip>& slips, std::vector<Form>& forms) {
+    Parser parser(text, slips, forms);
+    ParsedName parsed = parser.parse();
+    const auto& allowed = parser.capitalsAllowed();
+    for (std::size_t i = 0; i < text.capital.size(); ++i) {
+        if (text.capital[i] && std::find(allowed.begin(), allowed.end(), i) == allowed.end()) {
+            slips.push_back({SlipKind::Capital, text.typed[i]});
+            break;
+        }
+    }
+    parsed.missingMultiplier = parser.missingMultiplier();
+    return parsed;
+}
+
+} // namespace velinor::nomenclature

@@ -1,0 +1,302 @@
+#pragma once
+
+#include "core/text/windows1252_literal.h"
+#include "nomenclature/molecule.h"
+
+#include <array>
+#include <string_view>
+
+// The French words of the programme's names, one row each, in Windows-1252 bytes. The
+// namer writes names with them, the reader of names reads with them and the judge of
+// answers words its sentences with them: a word added here is known to all three.
+namespace velinor::nomenclature {
+
+// The stems of the unbranched chains: "méth" is one carbon.
+struct RootWord {
+    const char* text;
+    int carbons;
+};
+
+inline constexpr int kMaxChainCarbons = 12;
+
+inline constexpr std::array<RootWord, kMaxChainCarbons> kRoots{{
+    {"méth"_w1252, 1},
+    {"éth"_w1252, 2},
+    {"prop"_w1252, 3},
+    {"but"_w1252, 4},
+    {"pent"_w1252, 5},
+    {"hex"_w1252, 6},
+    {"hept"_w1252, 7},
+    {"oct"_w1252, 8},
+    {"non"_w1252, 9},
+    {"déc"_w1252, 10},
+    {"undéc"_w1252, 11},
+    {"dodéc"_w1252, 12},
+}};
+
+// "di" multiplies a simple prefix or a suffix, "bis" a compound prefix in parentheses.
+struct MultiplierWord {
+    int count;
+    const char* simple;
+    const char* compound;
+};
+
+inline constexpr std::array<MultiplierWord, 11> kMultipliers{{
+    {2, "di"_w1252, "bis"_w1252},
+    {3, "tri"_w1252, "tris"_w1252},
+    {4, "tétra"_w1252, "tétrakis"_w1252},
+    {5, "penta"_w1252, "pentakis"_w1252},
+    {6, "hexa"_w1252, "hexakis"_w1252},
+    {7, "hepta"_w1252, "heptakis"_w1252},
+    {8, "octa"_w1252, "octakis"_w1252},
+    {9, "nona"_w1252, "nonakis"_w1252},
+    {10, "déca"_w1252, "décakis"_w1252},
+    {11, "undéca"_w1252, "undécakis"_w1252},
+    {12, "dodéca"_w1252, "dodécakis"_w1252},
+}};
+
+// The word of a count, "" for one.
+const char* multiplierWord(int count, bool compound);
+
+// The endings of the parent hydrides and the words around them.
+struct ParentWords {
+    const char* ane;       // "ane": saturated chain
+    const char* ene;       // "ène": one or more C=C
+    const char* eneElided; // "én", before a vowel: "but-2-énal"
+    const char* dienes;    // "a" between the stem and a multiplied ène: "buta-1,3-diène"
+    const char* yl;        // "yl": a substituent by its free valence
+    const char* ylEnd;     // "yle": an ester's or a halide's group, at the end of a word
+    const char* cyclo;
+    const char* benzene;
+    const char* phenyl;
+};
+
+inline constexpr ParentWords kParentWords{"ane", "ène"_w1252, "én"_w1252,      "a",           "yl",
+                                          "yle", "cyclo",     "benzène"_w1252, "phényl"_w1252};
+
+// The suffix words of the principal groups, without their multiplier. The last five name
+// a group whose carbon hangs on a ring: "cyclohexanecarboxylique".
+enum class Suffix {
+    None,
+    Ol,
+    One,
+    Amine,
+    Al,
+    Oic,
+    Oate,
+    Oyl,
+    Amide,
+    Carbaldehyde,
+    Carboxylic,
+    Carboxylate,
+    Carbonyl,
+    Carboxamide
+};
+
+// What the suffix's group is made of.
+enum class SuffixGroup {
+    None,
+    Hydroxy,     // C-OH
+    Oxo,         // C=O inside a chain
+    Amino,       // C-N
+    Formyl,      // the chain's end carbon with =O and H
+    Carboxy,     // the chain's end carbon with =O and OH
+    Carboxylate, // =O and O- of an ester
+    Acyl,        // =O and the halogen or the other half of an anhydride
+    Carboxamide, // =O and N
+};
+
+struct SuffixWord {
+    Suffix suffix;
+    const char* text;
+    SuffixGroup group;
+    // Whether its carbon ends a chain (so it takes no locant there), or lies outside a
+    // ring ("-carboxylique").
+    bool endsChain;
+    bool carbonOutside;
+};
+
+inline constexpr std::array<SuffixWord, 13> kSuffixes{{
+    {Suffix::Ol, "ol", SuffixGroup::Hydroxy, false, false},
+    {Suffix::One, "one", SuffixGroup::Oxo, false, false},
+    {Suffix::Amine, "amine", SuffixGroup::Amino, false, false},
+    {Suffix::Al, "al", SuffixGroup::Formyl, true, false},
+    {Suffix::Oic, "oïque"_w1252, SuffixGroup::Carboxy, true, false},
+    {Suffix::Oate, "oate", SuffixGroup::Carboxylate, true, false},
+    {Suffix::Oyl, "oyle", SuffixGroup::Acyl, true, false},
+    {Suffix::Amide, "amide", SuffixGroup::Carboxamide, true, false},
+    {Suffix::Carbaldehyde, "carbaldéhyde"_w1252, SuffixGroup::Formyl, false, true},
+    {Suffix::Carboxylic, "carboxylique", SuffixGroup::Carboxy, false, true},
+    {Suffix::Carboxylate, "carboxylate", SuffixGroup::Carboxylate, false, true},
+    {Suffix::Carbonyl, "carbonyle", SuffixGroup::Acyl, false, true},
+    {Suffix::Carboxamide, "carboxamide", SuffixGroup::Carboxamide, false, true},
+}};
+
+const SuffixWord& suffixWord(Suffix suffix);
+
+// The suffix a ring takes for a group whose carbon lies outside it: "-oïque" becomes
+// "-carboxylique".
+Suffix ringSuffix(Suffix suffix);
+
+// The names French keeps for a benzene ring carrying one acyl group: "acide benzoïque",
+// "benzaldéhyde", "benzoate de méthyle", "chlorure de benzoyle", "benzamide".
+struct BenzoylWord {
+    Suffix suffix;
+    const char* text;
+};
+
+inline constexpr std::array<BenzoylWord, 5> kBenzoylWords{{
+    {Suffix::Al, "benzaldéhyde"_w1252},
+    {Suffix::Oic, "benzoïque"_w1252},
+    {Suffix::Oate, "benzoate"},
+    {Suffix::Oyl, "benzoyle"},
+    {Suffix::Amide, "benzamide"},
+}};
+
+// The word of a benzoyl group, nullptr for a suffix without one.
+const char* benzoylWord(Suffix suffix);
+
+// Substituent prefixes that are not an alkyl's stem with "yl".
+enum class PrefixKind {
+    Halogen, // the element's atom
+    Hydroxy, // -OH
+    Amino,   // -NH2
+    Oxo,     // =O
+    Formyl,  // -CHO
+    Phenyl,  // the benzene ring
+    Named,   // a group named otherwise by the rules: `systematic` tells which
+};
+
+// Whether the recommendations keep a name, or the older ones only.
+enum class Retained { Always, Until2013 };
+
+struct PrefixWord {
+    const char* text;
+    PrefixKind kind;
+    Element element;        // of a halogen
+    const char* systematic; // of a Named prefix: its substituted form (1993)
+    const char* form2013;   // the parent's name with the free valence's locant, or nullptr
+    Retained retained;
+};
+
+inline constexpr std::array<PrefixWord, 19> kPrefixes{{
+    {"fluoro", PrefixKind::Halogen, Element::F, nullptr, nullptr, Retained::Always},
+    {"chloro", PrefixKind::Halogen, Element::Cl, nullptr, nullptr, Retained::Always},
+    {"bromo", PrefixKind::Halogen, Element::Br, nullptr, nullptr, Retained::Always},
+    {"iodo", PrefixKind::Halogen, Element::I, nullptr, nullptr, Retained::Always},
+    {"hydroxy", PrefixKind::Hydroxy, Element::O, nullptr, nullptr, Retained::Always},
+    {"amino", PrefixKind::Amino, Element::N, nullptr, nullptr, Retained::Always},
+    {"oxo", PrefixKind::Oxo, Element::O, nullptr, nullptr, Retained::Always},
+    {"formyl", PrefixKind::Formyl, Element::C, nullptr, nullptr, Retained::Always},
+    {"phényl"_w1252, PrefixKind::Phenyl, Element::C, nullptr, nullptr, Retained::Always},
+    {"benzyl", PrefixKind::Named, Element::C, "phénylméthyl"_w1252, nullptr, Retained::Always},
+    {"isopropyl", PrefixKind::Named, Element::C, "1-méthyléthyl"_w1252, "propan-2-yl",
+     Retained::Always},
+    {"isobutyl", PrefixKind::Named, Element::C, "2-méthylpropyl"_w1252, nullptr, Retained::Always},
+    {"sec-butyl", PrefixKind::Named, Element::C, "1-méthylpropyl"_w1252, "butan-2-yl",
+     Retained::Always},
+    {"tert-butyl", PrefixKind::Named, Element::C, "1,1-diméthyléthyl"_w1252,
+     "2-méthylpropan-2-yl"_w1252, Retained::Always},
+    {"isopentyl", PrefixKind::Named, Element::C, "3-méthylbutyl"_w1252, nullptr,
+     Retained::Until2013},
+    {"néopentyl"_w1252, PrefixKind::Named, Element::C, "2,2-diméthylpropyl"_w1252, nullptr,
+     Retained::Until2013},
+    {"tert-pentyl", PrefixKind::Named, Element::C, "1,1-diméthylpropyl"_w1252, nullptr,
+     Retained::Until2013},
+    {"vinyl", PrefixKind::Named, Element::C, "éthényl"_w1252, nullptr, Retained::Always},
+    {"allyl", PrefixKind::Named, Element::C, "prop-2-ényl"_w1252, nullptr, Retained::Always},
+}};
+
+// The words of the functional-class names.
+struct ClassWords {
+    const char* acid;      // "acide éthanoïque"
+    const char* anhydride; // "anhydride éthanoïque"
+    const char* of;        // "de", before a consonant
+    const char* ofElided;  // "d'", before a vowel or a mute h
+    const char* amine;     // "triéthylamine": the 1993 name by the groups on N
+    const char* alcohol;   // "alcool allylique"
+};
+
+inline constexpr ClassWords kClassWords{"acide", "anhydride", "de", "d'", "amine", "alcool"};
+
+// "chlorure de ..." names an acyl halide, or a halogenoalkane by its alkyl group.
+struct HalideWord {
+    const char* text;
+    Element element;
+};
+
+inline constexpr std::array<HalideWord, 4> kHalides{{
+    {"fluorure", Element::F},
+    {"chlorure", Element::Cl},
+    {"bromure", Element::Br},
+    {"iodure", Element::I},
+}};
+
+// Where a usual name stands in a name.
+enum class UsualPlace {
+    Whole,    // the whole name
+    AcidPart, // the first word of an ester: "acétate de méthyle"
+    AcylPart, // after "chlorure de": "chlorure d'acétyle"
+    Amide,    // an amide that may carry prefixes on N: "N-méthylacétamide"
+};
+
+// Names the recommendations keep beside the systematic ones, and the usual names of the
+// lycée's classics that every French textbook and safety sheet still prints, with the
+// systematic name they stand for.
+struct UsualName {
+    const char* usual;
+    const char* systematic;
+    UsualPlace place;
+};
+
+inline constexpr std::array<UsualName, 47> kUsualNames{{
+    {"acétone"_w1252, "propanone", UsualPlace::Whole},
+    {"acide formique", "acide méthanoïque"_w1252, UsualPlace::Whole},
+    {"acide acétique"_w1252, "acide éthanoïque"_w1252, UsualPlace::Whole},
+    {"acide propionique", "acide propanoïque"_w1252, UsualPlace::Whole},
+    {"acide butyrique", "acide butanoïque"_w1252, UsualPlace::Whole},
+    {"formaldéhyde"_w1252, "méthanal"_w1252, UsualPlace::Whole},
+    {"acétaldéhyde"_w1252, "éthanal"_w1252, UsualPlace::Whole},
+    {"toluène"_w1252, "méthylbenzène"_w1252, UsualPlace::Whole},
+    {"anhydride acétique"_w1252, "anhydride éthanoïque"_w1252, UsualPlace::Whole},
+    {"chlorure d'acétyle"_w1252, "chlorure d'éthanoyle"_w1252, UsualPlace::Whole},
+    {"acétamide"_w1252, "éthanamide"_w1252, UsualPlace::Amide},
+    {"formamide", "méthanamide"_w1252, UsualPlace::Amide},
+    {"éthylène"_w1252, "éthène"_w1252, UsualPlace::Whole},
+    {"glycérol"_w1252, "propane-1,2,3-triol", UsualPlace::Whole},
+    {"chloroforme", "trichlorométhane"_w1252, UsualPlace::Whole},
+    {"tétrachlorure de carbone"_w1252, "tétrachlorométhane"_w1252, UsualPlace::Whole},
+    {"chlorure de méthylène"_w1252, "dichlorométhane"_w1252, UsualPlace::Whole},
+    {"trichloroéthylène"_w1252, "1,1,2-trichloroéthène"_w1252, UsualPlace::Whole},
+    {"tétrachloroéthylène"_w1252, "tétrachloroéthène"_w1252, UsualPlace::Whole},
+    {"acide acrylique", "acide prop-2-énoïque"_w1252, UsualPlace::Whole},
+    {"acide méthacrylique"_w1252, "acide 2-méthylprop-2-énoïque"_w1252, UsualPlace::Whole},
+    {"acroléine"_w1252, "prop-2-énal"_w1252, UsualPlace::Whole},
+    {"acide crotonique", "acide (E)-but-2-énoïque"_w1252, UsualPlace::Whole},
+    {"crotonaldéhyde"_w1252, "(E)-but-2-énal"_w1252, UsualPlace::Whole},
+    {"alcool allylique", "prop-2-én-1-ol"_w1252, UsualPlace::Whole},
+    {"acétophénone"_w1252, "1-phényléthan-1-one"_w1252, UsualPlace::Whole},
+    {"formiate", "méthanoate"_w1252, UsualPlace::AcidPart},
+    {"acétate"_w1252, "éthanoate"_w1252, UsualPlace::AcidPart},
+    {"acrylate", "prop-2-énoate"_w1252, UsualPlace::AcidPart},
+    {"méthacrylate"_w1252, "2-méthylprop-2-énoate"_w1252, UsualPlace::AcidPart},
+    {"crotonate", "(E)-but-2-énoate"_w1252, UsualPlace::AcidPart},
+    {"acétyle"_w1252, "éthanoyle"_w1252, UsualPlace::AcylPart},
+    {"formyle", "méthanoyle"_w1252, UsualPlace::AcylPart},
+    {"isobutane", "2-méthylpropane"_w1252, UsualPlace::Whole},
+    {"isopentane", "2-méthylbutane"_w1252, UsualPlace::Whole},
+    {"néopentane"_w1252, "2,2-diméthylpropane"_w1252, UsualPlace::Whole},
+    {"isooctane", "2,2,4-triméthylpentane"_w1252, UsualPlace::Whole},
+    {"isopropanol", "propan-2-ol", UsualPlace::Whole},
+    {"isobutanol", "2-méthylpropan-1-ol"_w1252, UsualPlace::Whole},
+    {"tert-butanol", "2-méthylpropan-2-ol"_w1252, UsualPlace::Whole},
+    {"alcool benzylique", "phénylméthanol"_w1252, UsualPlace::Whole},
+    {"o-xylène"_w1252, "1,2-diméthylbenzène"_w1252, UsualPlace::Whole},
+    {"m-xylène"_w1252, "1,3-diméthylbenzène"_w1252, UsualPlace::Whole},
+    {"p-xylène"_w1252, "1,4-diméthylbenzène"_w1252, UsualPlace::Whole},
+    {"mésitylène"_w1252, "1,3,5-triméthylbenzène"_w1252, UsualPlace::Whole},
+    {"styrène"_w1252, "éthénylbenzène"_w1252, UsualPlace::Whole},
+    {"benzophénone"_w1252, "diphénylméthanone"_w1252, UsualPlace::Whole},
+}};
+
+} // namespace velinor::nomenclature

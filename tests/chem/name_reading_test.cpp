@@ -1,0 +1,120 @@
+#include "nomenclature/name_reading.h"
+
+#include "canonical_of.h"
+#include "chem/floor_molecule.h"
+#include "core/text/windows1252.h"
+
+#include <gtest/gtest.h>
+
+namespace velinor::chem {
+namespace {
+
+struct ReadCase {
+    const char* id;
+    const char* name; // UTF-8, as typed
+    const char* smiles;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextbookNames : public testing::TestWithParam<ReadCase> {};
+
+// Names from textbooks and the rules, each with the structure written from the rules.
+TEST_P(TextbookNames, ReadAsTheirMolecule) {
+    const auto& c = GetParam();
+    const auto reading = nomenclature::readName(utf8ToWindows1252(c.name).bytes);
+    ASSERT_TRUE(reading.molecule) << windows1252ToUtf8(reading.failure->reason);
+    EXPECT_EQ(isomericSmiles(*reading.molecule), canonicalOf(c.smiles));
+}
+
+const ReadCase kTextbook[] = {
+    {"methane", "méthane", "C"},
+    {"ethanol", "éthanol", "CCO"},
+    {"propan2ol", "propan-2-ol", "CC(O)C"},
+    {"butan1ol", "butan-1-ol", "CCCCO"},
+    {"methylpropan2ol", "2-méthylpropan-2-ol", "CC(C)(C)O"},
+    {"trimethylpentane", "2,2,4-triméthylpentane", "CC(C)CC(C)(C)C"},
+    {"ethylmethylpentane", "3-éthyl-2-méthylpentane", "CCC(CC)C(C)C"},
+    {"propanediol", "propane-1,2-diol", "CC(O)CO"},
+    {"glycerol_systematic", "propane-1,2,3-triol", "OCC(O)CO"},
+    {"isopentane", "isopentane", "CCC(C)C"},
+    {"tertbutanol", "tert-butanol", "CC(C)(C)O"},
+    {"isopropylamine", "isopropylamine", "CC(C)N"},
+    {"tertbutylamine", "tert-butylamine", "CC(C)(C)N"},
+    {"isopentyl_ethanoate", "éthanoate d'isopentyle", "CC(=O)OCCC(C)C"},
+    {"isobutane", "isobutane", "CC(C)C"},
+    {"isopropanol", "isopropanol", "CC(C)O"},
+    {"fullstop_locants", "2.2.4-triméthylpentane", "CC(C)CC(C)(C)C"},
+    {"missing_di", "propan-1,3-ol", "OCCCO"},
+    {"stereo_inside", "3-méthyl-(E)-pent-2-ène", "C/C=C(\\C)CC"},
+    {"oxylene", "o-xylène", "Cc1ccccc1C"},
+    {"mesitylene", "mésitylène", "Cc1cc(C)cc(C)c1"},
+    {"benzylbenzene", "benzylbenzène", "c1ccc(Cc2ccccc2)cc1"},
+    {"diphenylmethane", "diphénylméthane", "c1ccc(Cc2ccccc2)cc1"},
+    {"methylcyclohexanone_1993", "2-méthylcyclohexanone", "CC1CCCCC1=O"},
+    {"methylcyclohexanone_2013", "2-méthylcyclohexan-1-one", "CC1CCCCC1=O"},
+    {"propionic_acid", "acide propionique", "CCC(=O)O"},
+    {"curly_apostrophe", "éthanoate d’éthyle", "CCOC(C)=O"},
+    {"ethylbutane", "2-éthylbutane", "CCC(C)CC"},
+    {"z_but2ene", "(Z)-but-2-ène", "C/C=C\\C"},
+    {"e_but2ene", "(E)-but-2-ène", "C/C=C/C"},
+    {"e_methylpent2ene", "(E)-3-méthylpent-2-ène", "C/C=C(/CC)C"},
+    {"z_chlorobut2ene", "(Z)-2-chlorobut-2-ène", "C/C=C(/C)Cl"},
+    {"but2enoic", "acide (E)-but-2-énoïque", "C/C=C/C(=O)O"},
+    {"crotonic_2013", "acide (2E)-but-2-énoïque", "C/C=C/C(=O)O"},
+    {"butenone", "but-3-én-2-one", "C=CC(C)=O"},
+    {"allyl_alcohol", "prop-2-én-1-ol", "C=CCO"},
+    {"propanone", "propanone", "CC(C)=O"},
+    {"butanone", "butanone", "CCC(C)=O"},
+    {"acetone", "acétone", "CC(C)=O"},
+    {"methanal", "méthanal", "C=O"},
+    {"methylbutanal", "3-méthylbutanal", "CC(C)CC=O"},
+    {"ethanoic", "acide éthanoïque", "CC(=O)O"},
+    {"methyl_ethanoate", "éthanoate de méthyle", "COC(C)=O"},
+    {"acetate", "acétate de méthyle", "COC(C)=O"},
+    {"isopropyl_ester", "éthanoate de 1-méthyléthyle", "CC(=O)OC(C)C"},
+    {"isopropyl_ester_2013", "éthanoate de propan-2-yle", "CC(=O)OC(C)C"},
+    {"tbutyl_ester", "éthanoate de tert-butyle", "CC(=O)OC(C)(C)C"},
+    {"acid_chloride", "chlorure d'éthanoyle", "CC(=O)Cl"},
+    {"acetyl_chloride", "chlorure d'acétyle", "CC(=O)Cl"},
+    {"benzoyl_chloride", "chlorure de benzoyle", "O=C(Cl)c1ccccc1"},
+    {"ethyl_chloride", "chlorure d'éthyle", "CCCl"},
+    {"tbutyl_bromide", "bromure de tert-butyle", "CC(C)(C)Br"},
+    {"anhydride", "anhydride éthanoïque", "CC(=O)OC(C)=O"},
+    {"mixed_anhydride", "anhydride butanoïque éthanoïque", "CCCC(=O)OC(C)=O"},
+    {"amine", "N-méthylpropan-2-amine", "CNC(C)C"},
+    {"amine_nn", "N-éthyl-N-méthyléthanamine", "CCN(C)CC"},
+    {"triethylamine", "triéthylamine", "CCN(CC)CC"},
+    {"amide", "N,N-diméthylméthanamide", "CN(C)C=O"},
+    {"amide_nn2", "N,2-diméthylpropanamide", "CNC(=O)C(C)C"},
+    {"benzamide", "N-méthylbenzamide", "CNC(=O)c1ccccc1"},
+    {"benzoic", "acide benzoïque", "OC(=O)c1ccccc1"},
+    {"benzoate", "benzoate d'éthyle", "CCOC(=O)c1ccccc1"},
+    {"cyclohexanecarboxylic", "acide cyclohexanecarboxylique", "OC(=O)C1CCCCC1"},
+    {"cyclohexanol", "cyclohexanol", "OC1CCCCC1"},
+    {"cyclohexylmethanol", "cyclohexylméthanol", "OCC1CCCCC1"},
+    {"chloromethylpentane", "3-(chlorométhyl)pentane", "CCC(CCl)CC"},
+    {"dichloromethane", "dichlorométhane", "ClCCl"},
+    {"tetrachloroethene", "tétrachloroéthène", "ClC(Cl)=C(Cl)Cl"},
+    {"hexachloroethane", "hexachloroéthane", "ClC(Cl)(Cl)C(Cl)(Cl)Cl"},
+    {"toluene", "toluène", "Cc1ccccc1"},
+    {"ethylmethylbenzene", "1-éthyl-4-méthylbenzène", "CCc1ccc(C)cc1"},
+    {"phenylethanone", "1-phényléthan-1-one", "CC(=O)c1ccccc1"},
+    {"phenylethanol_1993", "2-phényléthanol", "OCCc1ccccc1"},
+    {"capitals", "Éthanol", "CCO"},
+    {"no_accents", "ethanoate d'ethyle", "CCOC(C)=O"},
+    {"methylpropane", "méthylpropane", "CC(C)C"},
+    {"pentanedione", "pentane-2,4-dione", "CC(=O)CC(C)=O"},
+    {"ethylmethylamine", "éthylméthylamine", "CCNC"},
+    {"cyclohexylamine", "cyclohexylamine", "NC1CCCCC1"},
+    {"acetamide", "N-méthylacétamide", "CNC(C)=O"},
+    {"chloroform", "chloroforme", "ClC(Cl)Cl"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reader, TextbookNames, testing::ValuesIn(kTextbook),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+} // namespace
+} // namespace velinor::chem

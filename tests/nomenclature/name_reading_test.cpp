@@ -1,0 +1,169 @@
+#include "nomenclature/name_reading.h"
+
+#include "core/text/windows1252.h"
+#include "nomenclature/canonical_form.h"
+
+#include <gtest/gtest.h>
+
+namespace velinor::nomenclature {
+namespace {
+
+NameReading read(const char* utf8) {
+    return readName(utf8ToWindows1252(utf8).bytes);
+}
+
+std::string formOf(const char* utf8) {
+    const auto reading = read(utf8);
+    if (!reading.molecule) {
+        ADD_FAILURE() << utf8 << ": " << windows1252ToUtf8(reading.failure->reason);
+        return {};
+    }
+    return canonicalForm(*reading.molecule).value_or("");
+}
+
+struct ReasonCase {
+    const char* id;
+    const char* name;
+    FailureKind kind;
+    const char* reason; // UTF-8
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Unreadable : public testing::TestWithParam<ReasonCase> {};
+
+// What names nothing is said so, in words a pupil understands, never guessed at.
+TEST_P(Unreadable, SaysWhy) {
+    const auto& c = GetParam();
+    const auto reading = read(c.name);
+    ASSERT_FALSE(reading.molecule);
+    ASSERT_TRUE(reading.failure);
+    EXPECT_EQ(reading.failure->kind, c.kind);
+    EXPECT_EQ(windows1252ToUtf8(reading.failure->reason), c.reason);
+}
+
+const ReasonCase kReasons[] = {
+    {"locant_beyond_chain", "5-méthylbutane", FailureKind::Unreadable,
+     "le locant 5 dépasse une chaîne de 4 carbones"},
+    {"unknown_ending", "propanne", FailureKind::Unreadable, "terminaison inconnue : « -anne »"},
+    {"unknown_word", "bidule", FailureKind::Unreadable, "mot inconnu : « bidule »"},
+    {"two_alcohols", "propanol", FailureKind::Unreadable,
+     "il manque un locant : ce nom désigne plusieurs molécules"},
+    {"two_butenes", "butène", FailureKind::Unreadable,
+     "il manque un locant : ce nom désigne plusieurs molécules"},
+    {"two_xylenes", "diméthylbenzène", FailureKind::Unreadable,
+     "il manque un locant : ce nom désigne plusieurs molécules"},
+    {"five_bonds", "2,2,2-triméthylbutane", FailureKind::Unreadable,
+     "un carbone porterait trop de liaisons"},
+    {"multiplier_count", "2,3-triméthylbutane", FailureKind::Unreadable,
+     "« tri » demande 3 locants, il y en a 2"},
+    {"ketone_at_end", "butan-1-one", FailureKind::Unreadable,
+     "« -one » au bout d'une chaîne : ce serait un aldéhyde"},
+    {"cyclohexene", "cyclohexène", FailureKind::OutOfField, "cycle insaturé autre que le benzène"},
+    {"empty", "  ", FailureKind::Unreadable, "nom vide"},
+    {"nitrogen_without_n", "N-méthylpropane", FailureKind::Unreadable,
+     "« N- » sans azote où le porter"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reader, Unreadable, testing::ValuesIn(kReasons),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+struct BreachCase {
+    const char* id;
+    const char* name;
+    const char* same; // the correct name of the same molecule
+    BreachKind breach;
+};
+
+void PrintTo(const BreachCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RuleBroken : public testing::TestWithParam<BreachCase> {};
+
+// A name that breaks a rule still means its molecule, and says which rule it breaks.
+TEST_P(RuleBroken, ReadsTheMoleculeAndNamesTheRule) {
+    const auto& c = GetParam();
+    const auto reading = read(c.name);
+    ASSERT_TRUE(reading.molecule) << windows1252ToUtf8(reading.failure->reason);
+    EXPECT_TRUE(reading.has(c.breach));
+    EXPECT_EQ(formOf(c.name), formOf(c.same));
+    EXPECT_FALSE(read(c.same).has(c.breach));
+}
+
+const BreachCase kBreaches[] = {
+    {"longest_chain", "2-éthylbutane", "3-méthylpentane", BreachKind::LongestChain},
+    {"longest_chain_alcohol", "2-propylbutan-1-ol", "2-éthylpentan-1-ol", BreachKind::LongestChain},
+    {"lowest_locants", "2-méthylpentan-4-ol", "4-méthylpentan-2-ol", BreachKind::LowestLocants},
+    {"lowest_prefix_locants", "2,4,4-triméthylpentane", "2,2,4-triméthylpentane",
+     BreachKind::LowestLocants},
+    {"alphabetical", "2-méthyl-3-éthylpentane", "3-éthyl-2-méthylpentane",
+     BreachKind::AlphabeticalOrder},
+    {"not_grouped", "2-méthyl-3-méthylpentane", "2,3-diméthylpentane",
+     BreachKind::PrefixesNotGrouped},
+    {"missing_di", "propan-1,3-ol", "propane-1,3-diol", BreachKind::MissingMultiplier},
+    {"stereo_inside", "3-méthyl-(E)-pent-2-ène", "(E)-3-méthylpent-2-ène", BreachKind::StereoPlace},
+    {"needless_stereo", "(E)-but-1-ène", "but-1-ène", BreachKind::NeedlessStereo},
+    {"more_substituted", "3-propylhexane", "4-éthylheptane", BreachKind::LongestChain},
+    {"most_substituted", "3-isopropylpentane", "3-éthyl-2-méthylpentane",
+     BreachKind::MostSubstituted},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reader, RuleBroken, testing::ValuesIn(kBreaches),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+TEST(Reader, TheSameMoleculeWhateverTheSlips) {
+    EXPECT_EQ(formOf("ÉTHANOATE D’ÉTHYLE"), formOf("éthanoate d'éthyle"));
+    const auto reading = read("ÉTHANOATE D’ETHYLE");
+    EXPECT_TRUE(reading.has(SlipKind::Capital));
+    EXPECT_TRUE(reading.has(SlipKind::CurlyApostrophe));
+    EXPECT_TRUE(reading.has(SlipKind::MissingAccent));
+    EXPECT_TRUE(read("2.2.4-triméthylpentane").has(SlipKind::FullStop));
+    EXPECT_TRUE(read("n-méthyléthanamine").has(SlipKind::LowerCaseLetter));
+    EXPECT_TRUE(read("(e)-but-2-ène").has(SlipKind::LowerCaseLetter));
+    EXPECT_TRUE(read(" éthanol").has(SlipKind::Blank));
+    EXPECT_TRUE(read("propane-2-ol").has(SlipKind::KeptE));
+    EXPECT_TRUE(read("propan-1,2-diol").has(SlipKind::ElidedE));
+    EXPECT_TRUE(read("éthanoate de éthyle").has(SlipKind::Elision));
+    const auto clean = read("(E)-N-méthylbut-2-én-1-amine");
+    ASSERT_TRUE(clean.molecule);
+    EXPECT_TRUE(clean.slips.empty());
+}
+
+TEST(Reader, EAndZAreTwoMolecules) {
+    EXPECT_NE(formOf("(E)-but-2-ène"), formOf("(Z)-but-2-ène"));
+    EXPECT_EQ(formOf("(E)-but-2-ène"), formOf("(2E)-but-2-ène"));
+    EXPECT_NE(formOf("(E)-3-méthylpent-2-ène"), formOf("(Z)-3-méthylpent-2-ène"));
+    EXPECT_NE(formOf("pent-2-ène"), formOf("(E)-pent-2-ène"));
+    EXPECT_TRUE(read("pent-2-ène").has(BreachKind::MissingStereo));
+    EXPECT_FALSE(read("(E)-pent-2-ène").has(BreachKind::MissingStereo));
+}
+
+TEST(Reader, NotesTheFormsItRecognises) {
+    EXPECT_TRUE(read("acétone").has(FormKind::UsualName));
+    EXPECT_TRUE(read("éthanoate de tert-butyle").has(FormKind::RetainedPrefix));
+    EXPECT_TRUE(read("éthanoate d'isopentyle").has(FormKind::OldPrefix));
+    EXPECT_TRUE(read("méthylpropane").has(FormKind::LocantLeftOut));
+    EXPECT_FALSE(read("éthanol").has(FormKind::LocantLeftOut));
+    EXPECT_TRUE(read("triéthylamine").has(FormKind::AmineByGroups));
+    EXPECT_TRUE(read("chlorure d'éthyle").has(FormKind::HalideByGroup));
+    EXPECT_TRUE(read("(2E)-pent-2-ène").has(FormKind::StereoLocant));
+}
+
+// The answer box holds 32,767 characters: reading stays quick and says why.
+TEST(Reader, RefusesANameLongerThanAnyOfTheProgramme) {
+    const std::string longName(32767, 'a');
+    const auto reading = readName(longName);
+    ASSERT_TRUE(reading.failure);
+    EXPECT_FALSE(reading.molecule);
+    std::string chain;
+    for (int k = 0; k < 60; ++k) {
+        chain += "méthyl";
+    }
+    EXPECT_FALSE(read((chain + "propane").c_str()).molecule);
+}
+
+} // namespace
+} // namespace velinor::nomenclature
