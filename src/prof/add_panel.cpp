@@ -187,7 +187,7 @@ void AddPanel::add() {
     m_proposal = {};
     m_pause->stop();
     m_add->setEnabled(false);
-    emit added(outcome.lineNumber, outcome.line);
+    emit added(outcome.lineNumber, outcome.lineAbove, outcome.line);
 }
 
 void AddPanel::say(const QString& text, bool refusal) {

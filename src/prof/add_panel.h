@@ -40,8 +40,9 @@ public:
     QLabel* message() const { return m_message; }
 
 signals:
-    // A line was written to formule.txt at `lineNumber` (from 1), Windows-1252.
-    void added(std::size_t lineNumber, const std::string& line);
+    // A line was written to formule.txt at `lineNumber` (from 1) below `above`, both
+    // Windows-1252.
+    void added(std::size_t lineNumber, const std::string& above, const std::string& line);
     // The molecule is already at line `lineNumber` of formule.txt.
     void duplicateFound(std::size_t lineNumber);
 

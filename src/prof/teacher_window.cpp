@@ -137,7 +137,14 @@ TeacherWindow::TeacherWindow(std::filesystem::path ownFolder, QSettings& setting
     }
 }
 
-TeacherWindow::~TeacherWindow() = default;
+TeacherWindow::~TeacherWindow() {
+    // Children outlive their window's members: the undo stack, which reloads the bank when
+    // emptied, goes first, and the list and the add panel let go of the bank.
+    disconnect(m_undo, nullptr, this, nullptr);
+    delete m_undo;
+    m_model->show(nullptr, std::nullopt, 1.0);
+    m_addPanel->setBank({}, nullptr);
+}
 
 QWidget* TeacherWindow::createToolBar() {
     auto* bar = new BevelPanel(nullptr, BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 1);
@@ -297,7 +304,7 @@ void TeacherWindow::mendSelectedLine() {
     if (dialog.exec() != QDialog::Accepted || dialog.line() == before) {
         return;
     }
-    edit({*line, before, dialog.line()},
+    edit({*line, lineText(*line - 1), before, dialog.line()},
          QStringLiteral("la correction de la ligne %1").arg(*line));
 }
 
@@ -307,7 +314,7 @@ void TeacherWindow::removeSelectedLine() {
         return;
     }
     const std::string before = lineText(*line);
-    edit({*line, before, std::nullopt},
+    edit({*line, lineText(*line - 1), before, std::nullopt},
          QStringLiteral("la suppression de « %1 »")
              .arg(fromWindows1252(std::string(splitFormulaLine(before).name))));
 }
@@ -342,9 +349,10 @@ void TeacherWindow::editFailed(const QString& message) {
     });
 }
 
-void TeacherWindow::lineAdded(std::size_t lineNumber, const std::string& line) {
+void TeacherWindow::lineAdded(std::size_t lineNumber, const std::string& above,
+                              const std::string& line) {
     m_undo->push(new LineEditCommand(
-        m_folder, {lineNumber, std::nullopt, line},
+        m_folder, {lineNumber, above, std::nullopt, line},
         QStringLiteral("l'ajout de « %1 »")
             .arg(fromWindows1252(std::string(splitFormulaLine(line).name))),
         [this](const QString& message) { editFailed(message); }));

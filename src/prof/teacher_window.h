@@ -65,7 +65,7 @@ private:
     void chooseClassFolder();
     void reload();
     void familyChosen();
-    void lineAdded(std::size_t lineNumber, const std::string& line);
+    void lineAdded(std::size_t lineNumber, const std::string& above, const std::string& line);
     // Makes `change` and puts it on the undo stack as `description` (« Annuler <description> »).
     void edit(const teacher::LineEdit& change, const QString& description);
     void editFailed(const QString& message);

@@ -13,7 +13,7 @@
 namespace velinor::teacher {
 
 LineEdit reversed(const LineEdit& edit) {
-    return {edit.lineNumber, edit.after, edit.before};
+    return {edit.lineNumber, edit.above, edit.after, edit.before};
 }
 
 void editFormulaLine(const std::filesystem::path& folder, const LineEdit& edit) {
@@ -23,7 +23,8 @@ void editFormulaLine(const std::filesystem::path& folder, const LineEdit& edit) 
                         FileLock::Timing{std::chrono::seconds(60)}, FileLock::Missing::Refuse);
     std::vector<std::string> lines = splitLines(bank.read());
     const std::size_t index = edit.lineNumber - 1;
-    const bool placed = edit.lineNumber >= 2 &&
+    const bool placed = edit.lineNumber >= 2 && index - 1 < lines.size() &&
+                        lines[index - 1] == edit.above &&
                         (edit.before ? index < lines.size() && lines[index] == *edit.before
                                      : index <= lines.size());
     if (!placed) {

@@ -162,6 +162,7 @@ AddOutcome addToBank(const fs::path& folder, const MoleculeProposal& proposal,
         }
         AddOutcome outcome;
         outcome.line = nameBytes.bytes + "!" + proposal.code;
+        outcome.lineAbove = lines.empty() ? std::string() : lines.back();
         bytes += outcome.line + "\r\n";
         // The whole bank is written beside and renamed over: an interruption leaves the
         // old bank or the new one, never half a line.

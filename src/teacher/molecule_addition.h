@@ -33,6 +33,7 @@ struct AddOutcome {
     bool added = false;
     std::string message;    // why nothing was added, UTF-8; empty when added
     std::string line;       // the line written, Windows-1252
+    std::string lineAbove;  // the line it was written under
     std::size_t lineNumber = 0; // its place in formule.txt, counted from 1
     std::size_t duplicateLine = 0; // the line that draws the same molecule, if that is why
     std::string duplicateName;     // that line's name, UTF-8

@@ -1,0 +1,310 @@
+#include "teacher_window_fixture.h"
+
+#include "../ui/modal_closer.h"
+#include "core/text/windows1252.h"
+#include "core/text/windows1252_literal.h"
+#include "prof/add_panel.h"
+#include "prof/bank_list_model.h"
+#include "prof/check_window.h"
+#include "prof/line_dialog.h"
+#include "prof/sheet_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+using velinor::operator""_w1252;
+using velinor::prof::BankListModel;
+
+namespace {
+
+// The names the list shows, in order.
+QStringList shownNames(const QListView& list) {
+    QStringList names;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        names << list.model()->index(row, 0).data().toString();
+    }
+    return names;
+}
+
+void chooseFamily(QComboBox& families, const QString& label) {
+    const int index = families.findText(label);
+    ASSERT_GE(index, 0) << label.toStdString();
+    families.setCurrentIndex(index);
+}
+
+} // namespace
+
+// Molecules and names from the rules (IUPAC 2013, P-63.1 for alcohols, P-64.2 for ketones),
+// as French textbooks write them.
+struct AddRow {
+    const char* name;
+    const char* smiles;
+    const char* expectedName;
+    const char* family;
+};
+
+class AddMoleculeTest : public TeacherWindowTest,
+                        public ::testing::WithParamInterface<AddRow> {};
+
+TEST_P(AddMoleculeTest, TypedShowsItsNameAndFamilyThenAjouterWritesTheLineShownInItsFamily) {
+    const AddRow& row = GetParam();
+    const std::string before = formulaFile();
+    typeMolecule(QString::fromUtf8(row.smiles));
+    auto* panel = m_window->addPanel();
+    EXPECT_EQ(panel->computedName()->text(),
+              QStringLiteral("Nom calculé : %1").arg(QString::fromUtf8(row.expectedName)));
+    EXPECT_EQ(panel->families()->text(), QStringLiteral("Famille : %1").arg(row.family));
+    ASSERT_TRUE(panel->addButton()->isEnabled());
+
+    QTest::mouseClick(panel->addButton(), Qt::LeftButton);
+
+    const std::string after = formulaFile();
+    ASSERT_EQ(after.substr(0, before.size()), before);
+    const std::string added = after.substr(before.size());
+    const std::string expectedStart = velinor::utf8ToWindows1252(row.expectedName).bytes + "!";
+    EXPECT_EQ(added.substr(0, expectedStart.size()), expectedStart) << added;
+    EXPECT_TRUE(added.ends_with("\r\n"));
+    EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 1);
+    EXPECT_EQ(m_window->selectedLine(), std::optional<std::size_t>(7));
+    EXPECT_TRUE(panel->moleculeEdit()->text().isEmpty());
+
+    chooseFamily(*m_window->familyList(), QString::fromUtf8(row.family));
+    EXPECT_TRUE(shownNames(*m_window->moleculeList()).contains(QString::fromUtf8(row.expectedName)));
+
+    // Undone, the bank is as it was; redone, the line is back.
+    m_window->undoStack()->undo();
+    EXPECT_EQ(formulaFile(), before);
+    EXPECT_FALSE(shownNames(*m_window->moleculeList()).contains(QString::fromUtf8(row.expectedName)));
+    m_window->undoStack()->redo();
+    EXPECT_EQ(formulaFile(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Molecules, AddMoleculeTest,
+    ::testing::Values(AddRow{"secondary_alcohol", "CCC(O)CC", "pentan-3-ol", "alcools"},
+                      AddRow{"branched_ketone", "CC(C)C(C)=O", "3-méthylbutan-2-one", "cétones"},
+                      AddRow{"blanks_around_a_pasted_smiles", "  CCCCC ", "pentane", "alcanes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalRow {
+    const char* name;
+    const char* typed;
+    bool pressAjouter; // the refusal comes when the bank is read, not while typing
+    const char* said;  // what the message holds
+};
+
+class RefusedMoleculeTest : public TeacherWindowTest,
+                            public ::testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(RefusedMoleculeTest, IsSaidInWordsAndNothingIsWritten) {
+    const RefusalRow& row = GetParam();
+    const std::string before = formulaFile();
+    typeMolecule(QString::fromUtf8(row.typed));
+    auto* panel = m_window->addPanel();
+    EXPECT_EQ(panel->addButton()->isEnabled(), row.pressAjouter);
+    if (row.pressAjouter) {
+        QTest::mouseClick(panel->addButton(), Qt::LeftButton);
+    }
+    EXPECT_TRUE(panel->message()->text().contains(QString::fromUtf8(row.said)))
+        << panel->message()->text().toStdString();
+    EXPECT_EQ(formulaFile(), before);
+    EXPECT_TRUE(m_window->undoStack()->count() == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedMoleculeTest,
+    ::testing::Values(
+        RefusalRow{"name_where_a_smiles_is_read", "propan-1-ol", false,
+                   "collez le SMILES de la molécule"},
+        RefusalRow{"already_in_the_bank", "OCC", true,
+                   "Déjà dans la banque : « éthanol », ligne 4"},
+        RefusalRow{"ring_outside_the_programme", "C1CCCCCCC1", false, "hors du champ"},
+        RefusalRow{"chain_beyond_the_picture", "CCCCCCCCCCCCCC", false, "ne peut être dessiné"},
+        RefusalRow{"unreadable_smiles", "C(C", false, "SMILES illisible"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TeacherWindowTest, ADuplicateIsShownInTheList) {
+    typeMolecule(QStringLiteral("CC(C)O"));
+    QTest::mouseClick(m_window->addPanel()->addButton(), Qt::LeftButton);
+    EXPECT_EQ(m_window->selectedLine(), std::optional<std::size_t>(5));
+}
+
+TEST_F(TeacherWindowTest, ShowsTheBankByFamilyEachNameBesideItsPicture) {
+    chooseFamily(*m_window->familyList(), QStringLiteral("alcools"));
+    const QListView& list = *m_window->moleculeList();
+    EXPECT_EQ(shownNames(list), (QStringList{"éthanol", "propan-2-ol"}));
+    const auto picture = list.model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>();
+    EXPECT_EQ(picture.width(), 391 * picture.devicePixelRatio());
+    // Black strokes and letters on white: the drawing is there.
+    const QImage image = picture.toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 50);
+    chooseFamily(*m_window->familyList(), QStringLiteral("(toutes les molécules)"));
+    EXPECT_EQ(shownNames(list).size(), 5);
+}
+
+TEST_F(TeacherWindowTest, RemovingALineIsUndoneByteForByte) {
+    const std::string before = formulaFile();
+    ASSERT_TRUE(m_window->showLine(4));
+    m_window->removeSelectedLine();
+    EXPECT_EQ(formulaFile(),
+              bankText({"nom de la molécule!code de la formule"_w1252, "méthane!CH4V"_w1252,
+                        "butane!CH3_CH2_CH2_CH3V", "propan-2-ol!CH3_*o*CH_CH3",
+                        "propanone!CH3_B_CH3"}));
+    EXPECT_FALSE(shownNames(*m_window->moleculeList()).contains(QStringLiteral("éthanol")));
+    EXPECT_EQ(m_window->selectedLine(), std::optional<std::size_t>(4)); // the next one
+    m_window->undoStack()->undo();
+    EXPECT_EQ(formulaFile(), before);
+    EXPECT_TRUE(shownNames(*m_window->moleculeList()).contains(QStringLiteral("éthanol")));
+}
+
+TEST_F(TeacherWindowTest, AMendedNameTakesTheComputedOneAndIsUndone) {
+    writeFormulaFile(bankText({"nom de la molécule!code de la formule"_w1252,
+                               "éthanal!CH3_CH2_o"_w1252}));
+    m_window->openFolder(m_window->folder());
+    const std::string before = formulaFile();
+    ASSERT_TRUE(m_window->showLine(2));
+    QString computed;
+    ModalCloser closer([&computed](QWidget* modal) {
+        auto* dialog = qobject_cast<velinor::prof::LineDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        computed = dialog->computedName()->text();
+        QTest::mouseClick(dialog->takeComputedButton(), Qt::LeftButton);
+        dialog->accept();
+    });
+    m_window->mendSelectedLine();
+    EXPECT_EQ(computed, QStringLiteral("Nom calculé : éthanol (différent)"));
+    EXPECT_EQ(formulaFile(), bankText({"nom de la molécule!code de la formule"_w1252,
+                                       "éthanol!CH3_CH2_o"_w1252}));
+    m_window->undoStack()->undo();
+    EXPECT_EQ(formulaFile(), before);
+}
+
+TEST_F(TeacherWindowTest, AnUndoAfterAnotherTeacherChangedTheLineIsRefusedAndSaid) {
+    ASSERT_TRUE(m_window->showLine(3));
+    m_window->removeSelectedLine();
+    // Meanwhile another teacher removed méthane, the line above.
+    const std::string theirs =
+        bankText({"nom de la molécule!code de la formule"_w1252, "éthanol!CH3_CH2_o"_w1252});
+    writeFormulaFile(theirs);
+    QString said;
+    ModalCloser closer([&said](QWidget* modal) {
+        said = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        modal->close();
+    });
+    m_window->undoStack()->undo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }));
+    EXPECT_TRUE(said.contains(QStringLiteral("a changé depuis sa lecture"))) << said.toStdString();
+    EXPECT_EQ(formulaFile(), theirs);
+    EXPECT_EQ(m_window->undoStack()->count(), 0);
+}
+
+TEST_F(TeacherWindowTest, CheckListsTheFindingsAndOpensTheirLine) {
+    writeFormulaFile(bankText({"nom de la molécule!code de la formule"_w1252,
+                               "méthane!CH4V"_w1252, "éthanal!CH3_CH2_o"_w1252}));
+    m_window->openFolder(m_window->folder());
+    velinor::prof::CheckWindow* check = m_window->checkBank();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(check));
+    QListWidgetItem* finding = nullptr;
+    for (int i = 0; i < check->findings()->count(); ++i) {
+        if (check->findings()->item(i)->text().startsWith("formule.txt:3: nom attendu « éthanol »")) {
+            finding = check->findings()->item(i);
+        }
+    }
+    ASSERT_NE(finding, nullptr);
+    QString opened;
+    ModalCloser closer([&opened](QWidget* modal) {
+        opened = modal->windowTitle();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    emit check->findings()->itemActivated(finding);
+    EXPECT_TRUE(opened.startsWith(QStringLiteral("Corriger la ligne 3"))) << opened.toStdString();
+    EXPECT_EQ(m_window->selectedLine(), std::optional<std::size_t>(3));
+}
+
+TEST_F(TeacherWindowTest, MakesOneSheetPerPupilAndOpensThePdf) {
+    const QString pdfPath = m_dir.filePath(QStringLiteral("fiches alcools.pdf"));
+    ModalCloser closer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<velinor::prof::SheetDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        chooseFamily(*dialog->family(), QStringLiteral("alcools"));
+        EXPECT_EQ(dialog->count()->maximum(), 2);
+        EXPECT_EQ(dialog->title()->text(), QStringLiteral("alcools"));
+        dialog->count()->setValue(2);
+        dialog->randomOrder()->setChecked(true);
+        dialog->seed()->setValue(41);
+        dialog->pupils()->setValue(3);
+        dialog->title()->setText(QStringLiteral("Interrogation : alcools"));
+        dialog->output()->setText(pdfPath);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("faire")),
+                          Qt::LeftButton);
+    });
+    m_window->makeSheets();
+    ASSERT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_opened[0], pdfPath);
+    QFile pdf(pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // Three pupils, each a page of questions and a page of answers.
+    EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 6);
+}
+
+TEST_F(TeacherWindowTest, ASheetThatCannotBeWrittenIsSaidAndNothingOpens) {
+    QString said;
+    ModalCloser closer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<velinor::prof::SheetDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->output()->setText(m_dir.filePath(QStringLiteral("pas de dossier/fiche.pdf")));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("faire")),
+                          Qt::LeftButton);
+        said = dialog->findChild<QLabel*>(QStringLiteral("message"))->text();
+        dialog->reject();
+    });
+    m_window->makeSheets();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Ne peut écrire"))) << said.toStdString();
+    EXPECT_TRUE(m_opened.empty());
+}
+
+TEST_F(TeacherWindowTest, TheClassFolderChosenIsOpenedAtTheNextStart) {
+    EXPECT_EQ(m_window->folder(), ownFolder());
+    EXPECT_TRUE(m_window->windowTitle().contains(QStringLiteral("professeur")));
+    m_window->openFolder(classFolder());
+    restart();
+    EXPECT_EQ(m_window->folder(), classFolder());
+    EXPECT_TRUE(m_window->windowTitle().contains(QStringLiteral("Terminale 2")));
+    m_window->openFolder(ownFolder());
+    restart();
+    EXPECT_EQ(m_window->folder(), ownFolder());
+}
+
+TEST_F(TeacherWindowTest, AFolderWithoutABankSaysWhatToDo) {
+    const auto empty = std::filesystem::path(m_dir.path().toStdString()) / "vide";
+    std::filesystem::create_directories(empty);
+    m_window->openFolder(empty);
+    EXPECT_EQ(m_window->moleculeList()->model()->rowCount(), 0);
+    const auto* folderLabel = m_window->findChild<QLabel*>(QStringLiteral("dossier"));
+    EXPECT_TRUE(folderLabel->text().contains(QStringLiteral("famille.txt")));
+    EXPECT_TRUE(folderLabel->text().contains(QStringLiteral("Choisissez un autre dossier")));
+    typeMolecule(QStringLiteral("CCC(O)CC"));
+    EXPECT_FALSE(m_window->addPanel()->addButton()->isEnabled());
+}
