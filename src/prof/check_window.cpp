@@ -34,11 +34,11 @@ CheckWindow::CheckWindow(QWidget* parent) : QDialog(parent) {
     m_verdict->setWordWrap(true);
     m_verdict->setTextFormat(Qt::PlainText);
     layout->addWidget(m_verdict);
-    auto* hint = new QLabel(
+    m_hint = new QLabel(
         QStringLiteral("Double-cliquez sur un défaut de formule.txt pour corriger sa ligne."),
         this);
-    hint->setFont(arialFont(13));
-    layout->addWidget(hint);
+    m_hint->setFont(arialFont(13));
+    layout->addWidget(m_hint);
     m_findings = new QListWidget(this);
     m_findings->setObjectName(QStringLiteral("defauts"));
     m_findings->setFont(arialFont(13));
@@ -87,11 +87,14 @@ void CheckWindow::showReport(const teacher::BankReport& report) {
                                : QStringLiteral("%1 défauts à corriger avant de donner la banque aux élèves.")
                                      .arg(faults));
     }
+    // A bank without findings shows its verdict and its families alone.
+    m_hint->setVisible(m_findings->count() > 0);
+    m_findings->setVisible(m_findings->count() > 0);
     QStringList families;
     for (const auto& pool : report.pools) {
         families << QStringLiteral("%1 : %2").arg(fromWindows1252(pool.label), molecules(pool.size));
     }
-    QString summary = families.join(QStringLiteral(" · "));
+    QString summary = families.join(QLatin1Char('\n'));
     if (report.moleculeCount) {
         summary += QStringLiteral("\n%1 dans formule.txt").arg(molecules(*report.moleculeCount));
     }

@@ -30,6 +30,7 @@ signals:
 
 private:
     QLabel* m_verdict;
+    QLabel* m_hint;
     QListWidget* m_findings;
     QLabel* m_summary;
 };

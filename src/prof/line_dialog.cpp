@@ -112,7 +112,7 @@ void LineDialog::redraw() {
     m_computedName = named ? computed : QString();
     const bool same = named && computed == m_name->text().trimmed();
     m_computed->setText(named ? (same ? QStringLiteral("Nom calculé : %1 (le même)")
-                                      : QStringLiteral("Nom calculé : %1 (différent)"))
+                                      : QStringLiteral("Nom calculé : %1 (différent du nom de la ligne)"))
                                     .arg(computed)
                               : computed);
     m_takeComputed->setEnabled(named && !same);

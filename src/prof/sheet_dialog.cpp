@@ -47,6 +47,7 @@ SheetDialog::SheetDialog(const QuestionBank& bank, std::function<void(const QStr
     : QDialog(parent), m_bank(bank), m_open(std::move(open)) {
     setWindowTitle(QStringLiteral("Faire des fiches — Velinor professeur"));
     setDrillLook(*this);
+    setMinimumWidth(760);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
@@ -65,7 +66,7 @@ SheetDialog::SheetDialog(const QuestionBank& bank, std::function<void(const QStr
     m_available->setFont(arialFont(13));
     countRow->addWidget(m_count);
     countRow->addWidget(m_available, 1);
-    form->addRow(QStringLiteral("&Molécules par fiche :"), countRow);
+    form->addRow(QStringLiteral("Molécules par fiche :"), countRow);
 
     m_bankOrder = new QRadioButton(QStringLiteral("dans l'ordre de la banque"), this);
     m_random = new QRadioButton(QStringLiteral("au hasard, tirage n°"), this);
@@ -91,6 +92,7 @@ SheetDialog::SheetDialog(const QuestionBank& bank, std::function<void(const QStr
     m_pupils->setObjectName(QStringLiteral("eleves"));
     m_pupils->setRange(1, 60);
     m_pupils->setValue(1);
+    m_pupils->setMaximumWidth(90);
     form->addRow(QStringLiteral("Fiches (une par élève) :"), m_pupils);
 
     m_title = new QLineEdit(this);
@@ -111,7 +113,7 @@ SheetDialog::SheetDialog(const QuestionBank& bank, std::function<void(const QStr
     choose->setAutoDefault(false);
     outputRow->addWidget(m_output, 1);
     outputRow->addWidget(choose);
-    form->addRow(QStringLiteral("&Enregistrer dans :"), outputRow);
+    form->addRow(QStringLiteral("Enregistrer dans :"), outputRow);
     connect(choose, &QPushButton::clicked, this, &SheetDialog::chooseOutput);
 
     m_message = new QLabel(this);
@@ -150,7 +152,8 @@ void SheetDialog::familyChosen() {
     m_available->setText(QStringLiteral("sur %1 dans la famille").arg(available));
     m_title->setText(m_family->currentText());
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) {
+    // A new account has no Documents folder yet: the sheets then go to the home folder.
+    if (documents.isEmpty() || !QDir(documents).exists()) {
         documents = QDir::homePath();
     }
     m_output->setText(QDir(documents).filePath(fileNameOf(m_family->currentText())));

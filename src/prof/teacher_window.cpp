@@ -9,6 +9,7 @@
 #include "prof/folder_path.h"
 #include "prof/line_dialog.h"
 #include "prof/line_edit_command.h"
+#include "prof/name_rule_dialog.h"
 #include "prof/prof_look.h"
 #include "prof/sheet_dialog.h"
 #include "teacher/bank_report.h"
@@ -163,6 +164,7 @@ QWidget* TeacherWindow::createToolBar() {
     button(QStringLiteral("Mon dossier"), [this] { openFolder(m_ownFolder); }, this);
     button(QStringLiteral("Vérifier la banque"), [this] { checkBank(); }, this);
     button(QStringLiteral("Faire des fiches…"), [this] { makeSheets(); }, this);
+    button(QStringLiteral("Noms acceptés…"), [this] { chooseNameRule(); }, this);
     auto* undo = button(QStringLiteral("Annuler"), [this] { m_undo->undo(); }, this);
     undo->setEnabled(false);
     connect(m_undo, &QUndoStack::canUndoChanged, undo, &QPushButton::setEnabled);
@@ -203,6 +205,7 @@ void TeacherWindow::createMenu() {
 
     QMenu* bank = menuBar()->addMenu(QStringLiteral("&Banque"));
     bank->addAction(QStringLiteral("&Vérifier la banque"), this, [this] { checkBank(); });
+    bank->addAction(QStringLiteral("&Noms acceptés…"), this, &TeacherWindow::chooseNameRule);
 }
 
 void TeacherWindow::chooseClassFolder() {
@@ -376,6 +379,11 @@ CheckWindow* TeacherWindow::checkBank() {
     m_checkWindow->show();
     m_checkWindow->raise();
     return m_checkWindow;
+}
+
+void TeacherWindow::chooseNameRule() {
+    NameRuleDialog dialog(m_folder, this);
+    dialog.exec();
 }
 
 void TeacherWindow::makeSheets() {

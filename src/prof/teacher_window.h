@@ -53,6 +53,7 @@ public:
     void removeSelectedLine();
     CheckWindow* checkBank();
     void makeSheets();
+    void chooseNameRule();
 
     AddPanel* addPanel() const { return m_addPanel; }
     QComboBox* familyList() const { return m_family; }

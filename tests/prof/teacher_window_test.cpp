@@ -7,6 +7,7 @@
 #include "prof/bank_list_model.h"
 #include "prof/check_window.h"
 #include "prof/line_dialog.h"
+#include "prof/name_rule_dialog.h"
 #include "prof/sheet_dialog.h"
 
 #include <QCheckBox>
@@ -192,7 +193,7 @@ TEST_F(TeacherWindowTest, AMendedNameTakesTheComputedOneAndIsUndone) {
         dialog->accept();
     });
     m_window->mendSelectedLine();
-    EXPECT_EQ(computed, QStringLiteral("Nom calculé : éthanol (différent)"));
+    EXPECT_EQ(computed, QStringLiteral("Nom calculé : éthanol (différent du nom de la ligne)"));
     EXPECT_EQ(formulaFile(), bankText({"nom de la molécule!code de la formule"_w1252,
                                        "éthanol!CH3_CH2_o"_w1252}));
     m_window->undoStack()->undo();
@@ -307,4 +308,19 @@ TEST_F(TeacherWindowTest, AFolderWithoutABankSaysWhatToDo) {
     EXPECT_TRUE(folderLabel->text().contains(QStringLiteral("Choisissez un autre dossier")));
     typeMolecule(QStringLiteral("CCC(O)CC"));
     EXPECT_FALSE(m_window->addPanel()->addButton()->isEnabled());
+}
+
+TEST_F(TeacherWindowTest, TheRuleForAcceptedNamesIsWrittenToTheFoldersSettings) {
+    ModalCloser closer([](QWidget* modal) {
+        auto* dialog = qobject_cast<velinor::prof::NameRuleDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->choice(velinor::NameRule::Systematic)->isChecked());
+        dialog->choice(velinor::NameRule::Usual)->setChecked(true);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    m_window->chooseNameRule();
+    QFile settings(QString::fromStdString((ownFolder() / "reglages.txt").string()));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), QByteArray("noms=usuels\r\n"));
 }
