@@ -115,7 +115,8 @@ private:
     }
     bool atEnd() const { return m_i >= m_s.size(); }
     char peek(std::size_t k = 0) const { return m_i + k < m_s.size() ? m_s[m_i + k] : '\0'; }
-    bool atWordEnd() const { return atEnd() || peek() == ' ' || peek() == ')'; }
+    bool atWordEnd() const { return atEnd() || peek() == ' ' || isClosing(peek()); }
+    static bool isClosing(char c) { return c == ')' || c == ']' || c == '}'; }
 
     std::size_t typedAt(std::size_t i) const {
         return i < m_text.typed.size() ? m_text.typed[i]
@@ -324,7 +325,7 @@ private:
             }
             unknownFrom(furthest);
         }
-        if (!atEnd() && peek() != end && peek() != ')') {
+        if (!atEnd() && peek() != end && !isClosing(peek())) {
             unknownFrom(m_i);
         }
         return h;
@@ -421,7 +422,7 @@ private:
     // prefix by its first letter, multipliers of its own included.
     std::string keyOf(std::size_t begin, std::size_t end) const {
         std::string_view text = std::string_view(m_s).substr(begin, end - begin);
-        if (text.starts_with("(")) {
+        if (text.starts_with("(") || text.starts_with("[") || text.starts_with("{")) {
             text.remove_prefix(1);
         }
         for (const std::string_view italic : {"sec-", "tert-"}) {
@@ -442,9 +443,13 @@ private:
     bool substituent(PrefixItem& item, std::size_t& furthest, std::optional<ReadError>& error) {
         const Mark m = mark();
         const std::size_t begin = m_i;
-        if (lit("(")) {
+        // Enclosing marks nest as ( [ {, but a pupil's are read whichever they are.
+        const char open = peek();
+        if (open == '(' || open == '[' || open == '{') {
+            ++m_i;
+            const char close = open == '(' ? ')' : open == '[' ? ']' : '}';
             auto group = std::make_shared<Hydride>();
-            if (!hydride(*group, true, furthest, error) || !lit(")")) {
+            if (!hydride(*group, true, furthest, error) || !lit(std::string_view(&close, 1))) {
                 reset(m);
                 return false;
             }
@@ -607,7 +612,8 @@ private:
             if (prefixItem(item, furthest, error)) {
                 before.push_back(m);
                 h.prefixes.push_back(std::move(item));
-                if (peek() == '-' && (isDigit(peek(1)) || peek(1) == 'n' || peek(1) == '(')) {
+                if (peek() == '-' && (isDigit(peek(1)) || peek(1) == 'n' || peek(1) == '(' ||
+                                      peek(1) == '[' || peek(1) == '{')) {
                     ++m_i;
                 }
                 continue;
@@ -656,7 +662,17 @@ private:
             if (word(kParentWords.benzene)) {
                 h.kind = ParentKind::Benzene;
                 h.carbons = 6;
-                return atWordEnd();
+                if (atWordEnd()) {
+                    return true;
+                }
+                // "benzènecarboxylique": the group's carbon named outside the ring.
+                const SuffixWord* outside = suffix();
+                if (outside == nullptr || !outside->carbonOutside || !atWordEnd()) {
+                    return false;
+                }
+                h.suffix = outside->suffix;
+                h.suffixCount = 1;
+                return true;
             }
             for (const auto& row : kUsualNames) {
                 if (row.place == UsualPlace::Amide && word(row.usual)) {
@@ -677,6 +693,11 @@ private:
                 m_forms.push_back({FormKind::AmineByGroups, ""});
                 return true;
             }
+        }
+        if (group && word(kParentWords.phenyl)) {
+            h.kind = ParentKind::Benzene;
+            h.carbons = 6;
+            return true;
         }
         if (word(kParentWords.cyclo)) {
             h.kind = ParentKind::Ring;
@@ -803,7 +824,7 @@ private:
 
     [[noreturn]] void endingError(std::size_t body) {
         std::size_t end = body;
-        while (end < m_s.size() && m_s[end] != ' ' && m_s[end] != ')') {
+        while (end < m_s.size() && m_s[end] != ' ' && !isClosing(m_s[end])) {
             ++end;
         }
         fail(body,

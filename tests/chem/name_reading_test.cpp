@@ -1,10 +1,17 @@
 #include "nomenclature/name_reading.h"
 
 #include "canonical_of.h"
+#include "chem/code_structure.h"
 #include "chem/floor_molecule.h"
+#include "chem/french_name.h"
+#include "chem/name_forms.h"
+#include "core/bank/question_bank.h"
+#include "core/text/text_lines.h"
 #include "core/text/windows1252.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace velinor::chem {
 namespace {
@@ -115,6 +122,82 @@ const ReadCase kTextbook[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reader, TextbookNames, testing::ValuesIn(kTextbook),
                          [](const auto& info) { return std::string(info.param.id); });
+
+// The rules a correct name never breaks.
+constexpr nomenclature::BreachKind kRulesOfACorrectName[] = {
+    nomenclature::BreachKind::LongestChain,       nomenclature::BreachKind::MostSubstituted,
+    nomenclature::BreachKind::LowestLocants,      nomenclature::BreachKind::AlphabeticalOrder,
+    nomenclature::BreachKind::PrefixesNotGrouped, nomenclature::BreachKind::MissingMultiplier,
+    nomenclature::BreachKind::MissingStereo,      nomenclature::BreachKind::NeedlessStereo,
+    nomenclature::BreachKind::StereoPlace,        nomenclature::BreachKind::NeedlessLocant,
+};
+
+// Reads a correct name (UTF-8): its molecule is `smiles`, and it breaks no rule.
+void expectCorrectNameOf(const std::string& name, const std::string& smiles,
+                         const std::string& where) {
+    const auto reading = nomenclature::readName(utf8ToWindows1252(name).bytes);
+    ASSERT_TRUE(reading.molecule) << where << " " << name << ": "
+                                  << windows1252ToUtf8(reading.failure->reason);
+    EXPECT_EQ(isomericSmiles(*reading.molecule), smiles) << where << " " << name;
+    for (const auto rule : kRulesOfACorrectName) {
+        EXPECT_FALSE(reading.has(rule))
+            << where << " " << name << " breaks rule " << static_cast<int>(rule);
+    }
+}
+
+// Every name of the shipped bank, and every form `variants --usual` allows it, read as
+// the molecule its code draws.
+TEST(ReaderOnTheBank, EveryNameAndFormIsTheDrawnMolecule) {
+    const auto lines =
+        readLines(std::filesystem::path(VELINOR_DATA_DIR) / kFormulaFileName, kFormulaFileName);
+    int forms = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const FormulaLine line = splitFormulaLine(lines[i]);
+        const CodeStructure structure = readCodeStructure(std::string(line.code));
+        ASSERT_NE(structure.mol, nullptr) << line.code;
+        const std::string smiles = canonicalSmiles(*structure.mol);
+        const std::string where = "formule.txt:" + std::to_string(i + 1);
+        const std::string name = windows1252ToUtf8(line.name);
+        expectCorrectNameOf(name, smiles, where);
+        for (const auto& form : otherForms(name, *structure.mol, NameForms::WithUsualNames)) {
+            expectCorrectNameOf(form, smiles, where);
+            ++forms;
+        }
+    }
+    EXPECT_GT(forms, 100);
+}
+
+// Random structures of the programme, named, then read back: the reader gives back the
+// molecule the namer named, and finds the name breaks no rule.
+TEST(ReaderOnTheNamer, ReadsBackWhatTheNamerNames) {
+    const std::vector<std::string> pieces = {
+        "C",      "C",      "C",        "CC",       "C(C)",    "C(C)(C)", "C(CC)",
+        "C(=O)",  "O",      "N",        "Cl",       "Br",      "F",       "C=C",
+        "/C=C/",  "/C=C\\", "c1ccccc1", "C1CCCCC1", "C1CCCC1", "C(O)",    "OC(=O)",
+        "C(=O)O", "C(N)",   "N(C)",     "C(Cl)",    "C(=O)N",  "C(=O)Cl", "C(=O)OC(=O)"};
+    std::mt19937 random(20261219);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 7);
+    int named = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::string smiles;
+        for (int n = length(random); n > 0; --n) {
+            smiles += pieces[piece(random)];
+        }
+        auto read = readSmiles(smiles);
+        if (!std::holds_alternative<std::unique_ptr<RDKit::RWMol>>(read)) {
+            continue;
+        }
+        const auto& mol = *std::get<std::unique_ptr<RDKit::RWMol>>(read);
+        const auto name = frenchName(mol);
+        if (!std::holds_alternative<std::string>(name)) {
+            continue;
+        }
+        ++named;
+        expectCorrectNameOf(std::get<std::string>(name), canonicalSmiles(mol), smiles);
+    }
+    EXPECT_GT(named, 500);
+}
 
 } // namespace
 } // namespace velinor::chem
