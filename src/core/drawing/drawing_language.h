@@ -13,6 +13,8 @@ enum class ChainRole {
     Text,
     Subscript,
     HalfBond,
+    // A C=C written in the chain as a bond: two strokes where "_" draws one.
+    InlineDoubleBond,
     BranchAbove,
     BranchBelow,
     Ring,
@@ -174,6 +176,28 @@ inline constexpr std::array kDrawingLanguage = {
                  "bond to the right, as _",
                  BranchRole::HalfBond,
                  "bond to the right, as _ on the chain",
+                 kNoMark,
+                 false,
+                 {},
+                 kUnusedCharacter},
+    // A C=C that no picture needs to show E or Z of (CH2=CH-, =CH2, CCl2=) is written in
+    // the chain as chemists write it, so that a second C=C fits beside the one of W.
+    LanguageSign{"~",
+                 ChainRole::InlineDoubleBond,
+                 "C=C bond to the right, two strokes where _ draws one",
+                 BranchRole::Text,
+                 "text",
+                 kNoMark,
+                 false,
+                 {},
+                 kUnusedCharacter},
+    // A C=O beside a senior group (the oxo of a keto acid, the second acid of a diacid
+    // written from the left) draws the C=O of B without marking the ketones.
+    LanguageSign{"%",
+                 ChainRole::Ketone,
+                 "the ketone C=O of B, marking no family",
+                 BranchRole::Text,
+                 "text",
                  kNoMark,
                  false,
                  {},

@@ -34,6 +34,9 @@ void FormulaRenderer::drawOnChain(ChainRole role) {
     case ChainRole::HalfBond:
         halfBond(m_chainPos);
         break;
+    case ChainRole::InlineDoubleBond:
+        inlineDoubleBond();
+        break;
     case ChainRole::BranchAbove:
         updown(true);
         break;
@@ -96,6 +99,15 @@ void FormulaRenderer::drawOnChain(ChainRole role) {
 void FormulaRenderer::halfBond(Point& at) {
     m_surface.segment(at.x, at.y + kHalfBondRise, at.x + 2 * kHalfBondAdvance,
                       at.y + kHalfBondRise);
+    at.x += kHalfBondAdvance;
+}
+
+void FormulaRenderer::inlineDoubleBond() {
+    Point& at = m_chainPos;
+    for (const int rise : {kHalfBondRise - kInlineDoubleBondGap / 2,
+                           kHalfBondRise + kInlineDoubleBondGap - kInlineDoubleBondGap / 2}) {
+        m_surface.segment(at.x, at.y + rise, at.x + 2 * kHalfBondAdvance, at.y + rise);
+    }
     at.x += kHalfBondAdvance;
 }
 

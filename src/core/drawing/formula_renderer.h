@@ -63,6 +63,7 @@ private:
 
     // A bond to the right from `at`, the chain's position or a branch's, which it moves on.
     void halfBond(Point& at);
+    void inlineDoubleBond();
     void lowerleft();
     void lowerright();
     void amine();

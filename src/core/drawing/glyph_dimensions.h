@@ -14,6 +14,8 @@ inline constexpr double kRingRadius = 15.0;
 inline constexpr int kHalfBondAdvance = 10;
 // ... and that far below the top of the line it joins, level with the middle of its texts.
 inline constexpr int kHalfBondRise = 10;
+// The strokes of "~" stand as far apart as those of the C=C of W.
+inline constexpr int kInlineDoubleBondGap = 3;
 
 // A subscript is written this far below the top of its line's cell.
 inline constexpr int kSubscriptDrop = 14;
