@@ -17,21 +17,9 @@ namespace {
 // The lower-left text's cell reaches this far past the start of the C=C's lower-left bond.
 constexpr int kLowerLeftBondUnderText = 2;
 
-} // namespace
-
-std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
-    const RDKit::Bond* doubleBond = nullptr;
-    for (const auto* bond : m.mol.bonds()) {
-        if (bond->getBondType() == RDKit::Bond::DOUBLE &&
-            m.isCarbon(int(bond->getBeginAtomIdx())) && m.isCarbon(int(bond->getEndAtomIdx()))) {
-            if (doubleBond) {
-                return Failure{"plusieurs doubles liaisons C=C"};
-            }
-            doubleBond = bond;
-        }
-    }
-    const int a = static_cast<int>(doubleBond->getBeginAtomIdx());
-    const int b = static_cast<int>(doubleBond->getEndAtomIdx());
+// The C=C drawn by the glyph, between `a` and `b`; any other C=C of the molecule is
+// written in line in a substituent.
+std::variant<std::string, Failure> layoutAlkeneOn(const Molecule& m, int a, int b) {
     auto substituents = [&](int atom, int other) {
         std::vector<int> subs = m.neighboursBut(atom, {other});
         while (subs.size() < 2) {
@@ -150,6 +138,44 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
         }
     }
     return search.result("substituant de la double liaison trop ramifié");
+}
+
+} // namespace
+
+std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
+    std::vector<std::pair<int, int>> doubleBonds;
+    int stereogenic = 0;
+    for (const auto* bond : m.mol.bonds()) {
+        const int a = static_cast<int>(bond->getBeginAtomIdx());
+        const int b = static_cast<int>(bond->getEndAtomIdx());
+        if (bond->getBondType() == RDKit::Bond::DOUBLE && m.isCarbon(a) && m.isCarbon(b)) {
+            // A C=C whose E or Z the picture must show takes the glyph: it goes first.
+            if (m.graph.stereoLabel(a, b) != ' ') {
+                ++stereogenic;
+                doubleBonds.insert(doubleBonds.begin(), {a, b});
+            } else {
+                doubleBonds.emplace_back(a, b);
+            }
+        }
+    }
+    // Only the glyph shows an E or a Z.
+    if (stereogenic > 1) {
+        return Failure{"plusieurs doubles liaisons C=C stéréogènes"};
+    }
+    std::optional<Failure> first;
+    for (const auto& [a, b] : doubleBonds) {
+        auto layout = layoutAlkeneOn(m, a, b);
+        if (std::holds_alternative<std::string>(layout) || doubleBonds.size() == 1) {
+            return layout;
+        }
+        if (!first) {
+            first = std::get<Failure>(layout);
+        }
+        if (stereogenic == 1) {
+            break;
+        }
+    }
+    return *first;
 }
 
 } // namespace velinor::chem::writer

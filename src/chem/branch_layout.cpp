@@ -14,6 +14,15 @@ GlyphPlace groupPlace(char mark) {
     return GlyphPlace::None;
 }
 
+std::string chainBond(const Molecule& m, int a, int b) {
+    for (const auto& neighbour : m.graph.neighbors[at(a)]) {
+        if (neighbour.atom == b && neighbour.order == 2) {
+            return std::string(1, chainSign(ChainRole::InlineDoubleBond));
+        }
+    }
+    return std::string(1, chainSign(ChainRole::HalfBond));
+}
+
 std::string carbonLabel(int hydrogens) {
     return hydrogens == 0 ? "C" : hydrogens == 1 ? "CH" : "CH" + std::to_string(hydrogens);
 }
@@ -222,7 +231,8 @@ std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool
             std::reverse(texts.begin(), texts.end());
         }
         for (std::size_t i = 1; i < units.size(); ++i) {
-            units[i].join = "_";
+            units[i].join = leading ? chainBond(m, path[units.size() - i], path[units.size() - i - 1])
+                                    : chainBond(m, path[i - 1], path[i]);
         }
         if (!placeChainBranches(units, texts, preferBelow)) {
             continue;

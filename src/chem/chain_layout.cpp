@@ -54,8 +54,26 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
         const int after = i + 1 < n ? path[i + 1] : ends.exit;
         const bool start = before == -1;
         const bool last = after == -1;
-        const std::string join = i == 0 ? "" : "_";
+        const std::string join = i == 0 ? "" : chainBond(m, path[i - 1], atom);
         const auto off = m.neighboursBut(atom, {before, after});
+        const bool nextToNeutral =
+            (before != -1 && m.glyph[at(before)] == neutralCarbonylSign()) ||
+            (after != -1 && m.glyph[at(after)] == neutralCarbonylSign());
+        if (m.role[atom] == Role::Carbonyl && m.glyph[atom] == neutralCarbonylSign()) {
+            // Drawn as B is, its H (an aldehyde's, as an oxo beside an acid) written as an
+            // atom of the chain at either end.
+            if (!off.empty() || ((start || last) && m.hydrogens(atom) != 1) || (start && last)) {
+                return std::nullopt;
+            }
+            if (start) {
+                add("", "H");
+            }
+            add(start ? "_" : join, std::string(1, neutralCarbonylSign()));
+            if (last) {
+                add("_", "H");
+            }
+            continue;
+        }
         if (m.role[atom] == Role::Carbonyl) {
             const char g = m.glyph[atom];
             const GlyphPlace place = groupPlace(g);
@@ -158,6 +176,16 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
                     return std::nullopt;
                 }
                 add(join, "N", {*text});
+            } else {
+                return std::nullopt;
+            }
+        } else if (m.symbol(atom) == "O" && nextToNeutral) {
+            // The O of an acid or an ester whose C=O marks no family.
+            const int nh = m.hydrogens(atom);
+            if (nh == 1 && (start || last) && off.empty()) {
+                add(join, start ? "HO" : "OH");
+            } else if (nh == 0 && !start && !last && off.empty()) {
+                add(join, "O");
             } else {
                 return std::nullopt;
             }

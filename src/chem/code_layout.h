@@ -129,6 +129,20 @@ struct Molecule {
 // Where the glyph `mark` stands in the chain, as its group's row says.
 GlyphPlace groupPlace(char mark);
 
+// The C=O that marks no family, for a carbonyl group beside a senior one: a chain goes
+// on from it both ways, through the O of an acid or ester written as a plain atom.
+inline char neutralCarbonylSign() {
+    for (const LanguageSign& sign : kDrawingLanguage) {
+        if (sign.onChain == ChainRole::Ketone && !sign.marksFamily) {
+            return sign.characters[0];
+        }
+    }
+    return 0;
+}
+
+// The bond a chain is written with between `a` and `b`: a C=C there is drawn in line.
+std::string chainBond(const Molecule& m, int a, int b);
+
 // --- branches (branch_layout.cpp)
 std::string carbonLabel(int hydrogens);
 bool isAlkylText(const std::string& text);

@@ -55,6 +55,24 @@ int oxoOf(const MoleculeGraph& graph, int carbon) {
     return -1;
 }
 
+// The carbonyl groups that a senior group's glyph may stand beside, drawn by the C=O that
+// marks no family: the oxo of a keto acid or of a keto aldehyde, the second carboxyl of a
+// diacid, the second ester of a diester.
+bool canBeNeutral(GroupKind kind) {
+    return kind == GroupKind::Acid || kind == GroupKind::Ester || kind == GroupKind::Aldehyde ||
+           kind == GroupKind::Ketone;
+}
+
+void neutralise(Molecule& m, const Group& group) {
+    const int oxo = oxoOf(m.graph, group.carbon);
+    m.role[at(group.carbon)] = Role::Carbonyl;
+    m.glyph[at(group.carbon)] = writer::neutralCarbonylSign();
+    m.role[at(oxo)] = Role::Absorbed;
+    if (group.heteroatom != oxo) {
+        m.role[at(group.heteroatom)] = Role::Plain;
+    }
+}
+
 // How the namer's groups are drawn: a group on a C=O is the glyph of its carbon, which
 // takes in what the carbon carries; the chain goes on after the O of an ester and the N
 // of an amide. Fails where the drawing language has no sign for the molecule.
@@ -71,9 +89,16 @@ std::optional<Failure> assignRoles(Molecule& m) {
         m.rings.push_back(ring);
     }
     std::set<char> marks;
+    const auto senior = std::min_element(
+        m.groups.begin(), m.groups.end(),
+        [](const Group& a, const Group& b) { return a.kind < b.kind; });
     for (const Group& group : m.groups) {
         const GroupTraits& traits = traitsOf(group.kind);
         if (!traits.carbonylGlyph()) {
+            continue;
+        }
+        if (group.kind != senior->kind && canBeNeutral(group.kind)) {
+            neutralise(m, group);
             continue;
         }
         if (group.kind == GroupKind::AcylHalide && m.symbol(group.heteroatom) != "Cl") {
@@ -107,18 +132,17 @@ std::optional<Failure> assignRoles(Molecule& m) {
     m.alkene = alkene;
     // A C=C or a benzene ring beside a characteristic group is drawn by the signs that
     // mark no family, so the molecule lies in its principal group's family alone.
-    if (m.groups.empty() && alkene) {
-        marks.insert(kAlkeneMark);
-    }
     const bool benzene = std::any_of(m.rings.begin(), m.rings.end(),
                                      [&](const auto& ring) { return m.benzene(ring); });
+    // A C=C beside a benzene ring is written in line, marking nothing: the hydrocarbon
+    // is named on its ring (éthénylbenzène).
+    if (m.groups.empty() && alkene && !benzene) {
+        marks.insert(kAlkeneMark);
+    }
     if (m.groups.empty() && benzene) {
         marks.insert(kBenzeneMark);
     }
     if (!m.groups.empty()) {
-        const auto senior =
-            std::min_element(m.groups.begin(), m.groups.end(),
-                             [](const Group& a, const Group& b) { return a.kind < b.kind; });
         m.principal = &traitsOf(senior->kind);
         m.familyMark = m.principal->mark;
     } else {
@@ -132,6 +156,23 @@ std::optional<Failure> assignRoles(Molecule& m) {
         return Failure{"serait à la fois dans " + shippedFamilyLabels(marks)};
     }
     return std::nullopt;
+}
+
+std::variant<std::string, Failure> layoutOf(const Molecule& m) {
+    if (m.principal != nullptr && m.principal->place == GlyphPlace::JoinsTwoAcyls) {
+        return writer::layoutAnhydride(m);
+    }
+    if (!m.rings.empty() && m.alkene && m.familyMark == kAlkeneMark) {
+        return Failure{"cycle et double liaison C=C dans la même molécule"};
+    }
+    if (!m.rings.empty()) {
+        return writer::layoutRing(m);
+    }
+    if (m.alkene) {
+        return writer::layoutAlkene(m);
+    }
+    const bool drawnMark = m.principal != nullptr && m.principal->markDrawn;
+    return writer::layoutChain(m, drawnMark ? std::string() : std::string(1, m.familyMark));
 }
 
 } // namespace
@@ -157,18 +198,22 @@ std::variant<std::string, CannotDraw> writeCode(const RDKit::ROMol& mol) {
         atom->setChiralTag(RDKit::Atom::CHI_UNSPECIFIED);
     }
     m.drawnSmiles = canonicalSmiles(flat);
-    std::variant<std::string, Failure> layout;
-    if (m.principal != nullptr && m.principal->place == GlyphPlace::JoinsTwoAcyls) {
-        layout = writer::layoutAnhydride(m);
-    } else if (!m.rings.empty() && m.alkene) {
-        layout = Failure{"cycle et double liaison C=C dans la même molécule"};
-    } else if (!m.rings.empty()) {
-        layout = writer::layoutRing(m);
-    } else if (m.alkene) {
-        layout = writer::layoutAlkene(m);
-    } else {
-        const bool drawnMark = m.principal != nullptr && m.principal->markDrawn;
-        layout = writer::layoutChain(m, drawnMark ? std::string() : std::string(1, m.familyMark));
+    auto layout = layoutOf(m);
+    if (std::holds_alternative<Failure>(layout)) {
+        // A diacid or a diester: one of its two groups written from the left, by the C=O
+        // that marks no family, and the other by its family's glyph.
+        for (const Group& group : m.groups) {
+            if (group.kind == m.principal->kind && canBeNeutral(group.kind) &&
+                std::count_if(m.groups.begin(), m.groups.end(),
+                              [&](const Group& g) { return g.kind == group.kind; }) > 1) {
+                Molecule neutral = m;
+                neutralise(neutral, group);
+                if (auto other = layoutOf(neutral); std::holds_alternative<std::string>(other)) {
+                    layout = std::move(other);
+                    break;
+                }
+            }
+        }
     }
     if (auto* failure = std::get_if<Failure>(&layout)) {
         return CannotDraw{failure->reason};

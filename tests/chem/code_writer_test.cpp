@@ -136,6 +136,43 @@ INSTANTIATE_TEST_SUITE_P(
                       NewMolecule{"iodo_1_ethane", "CCI", 'X'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A group beside a senior one is drawn by a sign that marks no family: the molecule lies
+// in its principal group's family alone. SMILES written from the names.
+INSTANTIATE_TEST_SUITE_P(
+    SeveralGroups, CodeWriterNewMolecules,
+    ::testing::Values(NewMolecule{"acide_4_oxopentanoique", "CC(=O)CCC(=O)O", 'a'},
+                      NewMolecule{"acide_2_oxopropanoique", "CC(=O)C(=O)O", 'a'},
+                      NewMolecule{"oxo_3_butanal", "CC(=O)CC=O", 'A'},
+                      NewMolecule{"acide_3_oxopropanoique", "O=CCC(=O)O", 'a'},
+                      NewMolecule{"oxo_4_pentanamide", "CC(=O)CCC(N)=O", 'Z'},
+                      NewMolecule{"oxo_3_butanoate_d_ethyle", "CCOC(=O)CC(C)=O", 'E'},
+                      NewMolecule{"acide_2_aminoethanoique", "NCC(=O)O", 'a'},
+                      NewMolecule{"acide_2_aminopropanoique", "CC(N)C(=O)O", 'a'},
+                      NewMolecule{"hydroxy_4_butan_2_one", "CC(=O)CCO", 'B'},
+                      NewMolecule{"chloro_1_methyl_2_propan_2_ol", "ClCC(C)(C)O", 'o'},
+                      // Diacids and diesters: one group written from the left.
+                      NewMolecule{"acide_ethanedioique", "OC(=O)C(=O)O", 'a'},
+                      NewMolecule{"acide_propanedioique", "OC(=O)CC(=O)O", 'a'},
+                      NewMolecule{"acide_butanedioique", "OC(=O)CCC(=O)O", 'a'},
+                      NewMolecule{"acide_hexanedioique", "OC(=O)CCCCC(=O)O", 'a'},
+                      NewMolecule{"butanedioate_de_dimethyle", "COC(=O)CCC(=O)OC", 'E'},
+                      NewMolecule{"ethanedioate_de_diethyle", "CCOC(=O)C(=O)OCC", 'E'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A second C=C is written in line, "~", beside the C=C of the glyph, which keeps the one
+// whose E or Z the picture must show; a C=C beside a benzene ring is written in line too.
+INSTANTIATE_TEST_SUITE_P(
+    Dienes, CodeWriterNewMolecules,
+    ::testing::Values(NewMolecule{"buta_1_3_diene", "C=CC=C", 'W'},
+                      NewMolecule{"methyl_2_buta_1_3_diene", "C=C(C)C=C", 'W'},
+                      NewMolecule{"penta_1_3_diene_3E", "C/C=C/C=C", 'W'},
+                      NewMolecule{"penta_1_3_diene_3Z", "C/C=C\\C=C", 'W'},
+                      NewMolecule{"penta_1_4_diene", "C=CCC=C", 'W'},
+                      NewMolecule{"dimethyl_2_3_buta_1_3_diene", "C=C(C)C(C)=C", 'W'},
+                      NewMolecule{"acide_2_methylidenebut_3_enoique", "C=CC(=C)C(=O)O", 'a'},
+                      NewMolecule{"ethenylbenzene", "C=Cc1ccccc1", 'P'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Bromine has a sign of its own, so that the "B" of "Br" is not read as a ketone.
 INSTANTIATE_TEST_SUITE_P(
     Bromine, CodeWriterNewMolecules,
@@ -359,11 +396,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"double_bond_without_e_or_z", "CC=CC", true, "configuration E/Z non précisée"},
         Refused{"geminal_diol", "CC(O)(O)C", true, "carbone lié à plusieurs hétéroatomes"},
         Refused{"acyl_fluoride", "CCC(=O)F", false, "groupe carbonyle lié à F"},
-        Refused{"ketone_and_acid_marks", "CC(=O)CC(=O)O", false,
-                "serait à la fois dans « cétones » et « acides carboxyliques »"},
-        Refused{"two_double_bonds", "C=CC=C", false, "plusieurs doubles liaisons C=C"},
-        Refused{"two_double_bonds_and_an_acid", "C=CC(=C)C(=O)O", false,
-                "plusieurs doubles liaisons C=C"},
+        Refused{"amide_and_acid_marks", "NC(=O)CCC(=O)O", false,
+                "serait à la fois dans « acides carboxyliques » et « amides »"},
+        // Only the glyph of the C=C shows its E or Z.
+        Refused{"two_stereogenic_double_bonds", "C/C=C/C=C/C", false,
+                "plusieurs doubles liaisons C=C stéréogènes"},
+        Refused{"two_stereogenic_double_bonds_and_an_acid", "C/C=C/C=C/C(=O)O", false,
+                "plusieurs doubles liaisons C=C stéréogènes"},
         Refused{"saturated_ring_and_double_bond", "C=CC1CCCCC1", false,
                 "cycle et double liaison C=C dans la même molécule"},
         Refused{"two_ketones_on_a_ring", "O=C1CCC(=O)C1", false,
@@ -373,8 +412,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "aucune chaîne ne montre tous ses groupes"},
         Refused{"two_substituents_on_one_ring_corner", "CC1(C)CCCCC1", false,
                 "carbone du cycle portant deux substituants"},
+        // Written in line its C=C would lose its E: the ring cannot stand by the glyph.
         Refused{"ring_and_double_bond_and_acid", "OC(=O)/C=C/c1ccccc1", false,
-                "cycle et double liaison C=C dans la même molécule"},
+                "aucun dessin clair ne tient dans l'image (le dessin se lit comme une autre "
+                "molécule)"},
         Refused{"two_anhydrides", "CC(=O)OC(=O)CCC(=O)OC(C)=O", false,
                 "plusieurs groupes anhydride d'acide"},
         Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC", false,
@@ -415,14 +456,15 @@ TEST_P(CodeWriterSeveralFamilies, NamesTheFamiliesByTheirLabels) {
 INSTANTIATE_TEST_SUITE_P(
     Labels, CodeWriterSeveralFamilies,
     ::testing::Values(
-        SeveralFamilies{"AlkeneAndRing", "C=Cc1ccccc1",
-                        "serait \xC3\xA0 la fois dans \xC2\xAB alc\xC3\xA8nes \xC2\xBB et "
-                        "\xC2\xAB compos\xC3\xA9s aromatiques \xC2\xBB"},
-        SeveralFamilies{"KetoneAndAcid", "CC(=O)CC(=O)O",
-                        "serait \xC3\xA0 la fois dans \xC2\xAB c\xC3\xA9tones \xC2\xBB et "
-                        "\xC2\xAB acides carboxyliques \xC2\xBB"},
-        SeveralFamilies{"AldehydeAndAmide", "O=CCC(N)=O",
-                        "serait \xC3\xA0 la fois dans \xC2\xAB ald\xC3\xA9hydes \xC2\xBB et "
+        // An ester, an acyl chloride or an amide has no sign that marks no family.
+        SeveralFamilies{"EsterAndAcylChloride", "ClC(=O)CC(=O)OC",
+                        "serait \xC3\xA0 la fois dans \xC2\xAB esters \xC2\xBB et "
+                        "\xC2\xAB chlorures d'acyle \xC2\xBB"},
+        SeveralFamilies{"AcidAndAmide", "NC(=O)CC(=O)O",
+                        "serait \xC3\xA0 la fois dans \xC2\xAB acides carboxyliques \xC2\xBB et "
+                        "\xC2\xAB amides \xC2\xBB"},
+        SeveralFamilies{"AmideAndAcylChloride", "NC(=O)CC(=O)Cl",
+                        "serait \xC3\xA0 la fois dans \xC2\xAB chlorures d'acyle \xC2\xBB et "
                         "\xC2\xAB amides \xC2\xBB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
