@@ -2,6 +2,7 @@
 
 #include "chem/code_structure.h"
 #include "chem/code_writer.h"
+#include "chem/floor_molecule.h"
 #include "chem/french_name.h"
 #include "chem/input_limits.h"
 #include "chem/molecule_io.h"
@@ -12,6 +13,7 @@
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
 #include "core/text/windows1252.h"
+#include "nomenclature/name_reading.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,8 +44,8 @@ std::size_t lineOfStructure(const std::vector<std::string>& lines, const std::st
     return 0;
 }
 
-// A name has letters SMILES never writes, blanks, or accents: told from a SMILES that does
-// not read, it gets a hint instead of the parser's message.
+// A name has letters SMILES never writes, blanks, or accents: what does not read as a SMILES
+// is then read as a name.
 bool looksLikeName(std::string_view text) {
     return text.find_first_of(" '-") != std::string_view::npos ||
            std::any_of(text.begin(), text.end(),
@@ -102,15 +104,35 @@ MoleculeProposal proposeFromText(const std::string& text) {
     MoleculeProposal proposal;
     if (trimmed.empty()) {
         proposal.refusal = "écrivez le nom de la molécule ou collez son SMILES";
-    } else if (looksLikeName(trimmed)) {
-        proposal.refusal = "« " + trimmed +
-                           " » n'est pas un SMILES, et les noms ne sont pas encore lus ici : "
-                           "collez le SMILES de la molécule (un éditeur de molécules le donne), "
-                           "par exemple CCO pour l'éthanol";
-    } else {
-        proposal.refusal = std::get<chem::SmilesError>(read).reason;
+        return proposal;
     }
-    return proposal;
+    if (!looksLikeName(trimmed)) {
+        proposal.refusal = std::get<chem::SmilesError>(read).reason;
+        return proposal;
+    }
+    // Not a SMILES: a French name, read by the same rules as the pupils' answers.
+    const Windows1252Text name = utf8ToWindows1252(trimmed);
+    if (!name.lossless) {
+        proposal.refusal = "nom illisible : un caractère qui n'est d'aucun nom français";
+        return proposal;
+    }
+    const auto reading = nomenclature::readName(name.bytes);
+    if (!reading.molecule) {
+        const bool outside = reading.failure->kind == nomenclature::FailureKind::OutOfField;
+        proposal.refusal = (outside ? "hors du champ : " : "nom illisible : ") +
+                           windows1252ToUtf8(reading.failure->reason);
+        return proposal;
+    }
+    std::unique_ptr<RDKit::RWMol> mol;
+    try {
+        mol = chem::toRdkit(*reading.molecule);
+    } catch (const std::exception&) {
+        // RDKit refuses a structure whose valences do not hold: it is said, never drawn.
+        proposal.refusal = "ne peut être dessiné : la molécule de ce nom n'est pas une structure "
+                           "valable";
+        return proposal;
+    }
+    return proposeFromMolecule(*mol);
 }
 
 std::vector<std::size_t> familiesOfCode(const QuestionBank& bank, const std::string& code) {

@@ -22,8 +22,8 @@ struct MoleculeProposal {
 // cannot draw "ne peut être dessiné : ...".
 MoleculeProposal proposeFromSmiles(const std::string& smiles);
 
-// What a teacher typed or pasted (UTF-8): a SMILES, or a French name. Blanks around it do
-// not count.
+// What a teacher typed or pasted (UTF-8): a SMILES, or else a French name, read as the
+// drill reads the pupils' answers. Blanks around it do not count.
 MoleculeProposal proposeFromText(const std::string& text);
 
 // The families of `bank` whose series would ask a molecule drawn by `code`, by index.

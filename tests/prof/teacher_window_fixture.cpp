@@ -3,6 +3,8 @@
 #include "core/text/windows1252_literal.h"
 #include "prof/add_panel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -92,7 +94,14 @@ void TeacherWindowTest::typeMolecule(const QString& text) {
     QLineEdit* field = m_window->addPanel()->moleculeEdit();
     field->setFocus();
     field->clear();
-    QTest::keyClicks(field, text);
+    // Key by key, as typed; accented letters reach the field as the keyboard's text, as a
+    // French keyboard gives them.
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(field, &release);
+    }
     // The panel reads the text once typing pauses, as for the teacher.
     QTest::qWait(400);
 }

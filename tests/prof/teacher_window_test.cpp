@@ -98,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
     Molecules, AddMoleculeTest,
     ::testing::Values(AddRow{"secondary_alcohol", "CCC(O)CC", "pentan-3-ol", "alcools"},
                       AddRow{"branched_ketone", "CC(C)C(C)=O", "3-méthylbutan-2-one", "cétones"},
-                      AddRow{"blanks_around_a_pasted_smiles", "  CCCCC ", "pentane", "alcanes"}),
+                      AddRow{"blanks_around_a_pasted_smiles", "  CCCCC ", "pentane", "alcanes"},
+                      AddRow{"secondary_alcohol_by_its_name", "pentan-3-ol", "pentan-3-ol",
+                             "alcools"},
+                      AddRow{"ketone_by_its_name", "3-méthylbutan-2-one", "3-méthylbutan-2-one",
+                             "cétones"},
+                      AddRow{"alkane_by_its_name", "2,2-diméthylpropane", "2,2-diméthylpropane",
+                             "alcanes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalRow {
@@ -129,8 +135,7 @@ TEST_P(RefusedMoleculeTest, IsSaidInWordsAndNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedMoleculeTest,
     ::testing::Values(
-        RefusalRow{"name_where_a_smiles_is_read", "propan-1-ol", false,
-                   "collez le SMILES de la molécule"},
+        RefusalRow{"name_of_no_molecule", "propan-5-ol", false, "nom illisible"},
         RefusalRow{"already_in_the_bank", "OCC", true,
                    "Déjà dans la banque : « éthanol », ligne 4"},
         RefusalRow{"ring_outside_the_programme", "C1CCCCCCC1", false, "hors du champ"},
