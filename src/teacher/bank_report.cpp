@@ -2,15 +2,19 @@
 
 #include "chem/bank_chemistry.h"
 #include "chem/bank_names.h"
+#include "core/bank/accepted_forms.h"
 #include "core/bank/question_bank.h"
 #include "core/drill/best_times.h"
 #include "core/files/class_folder.h"
+#include "core/files/class_folder_init.h"
+#include "core/files/file_trust.h"
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
 #include "core/text/windows1252.h"
 
 #include <algorithm>
 #include <iterator>
+#include <system_error>
 #include <tuple>
 
 namespace velinor::teacher {
@@ -73,13 +77,25 @@ std::optional<std::vector<std::string>> readBankFile(const std::filesystem::path
 bool checkNames(const std::filesystem::path& folder, const std::vector<std::string>& formulaLines,
                 Findings& findings) {
     std::vector<std::string> alternatives;
-    if (std::filesystem::exists(folder / chem::kAlternativeNamesFileName)) {
+    std::error_code error;
+    // A link that leads nowhere, to itself or in a loop is a file that cannot be read.
+    if (std::filesystem::symlink_status(folder / chem::kAlternativeNamesFileName, error).type() !=
+        std::filesystem::file_type::not_found) {
         bool faulty = false;
         const auto lines = readBankFile(folder, chem::kAlternativeNamesFileName, faulty, findings);
         if (!lines || faulty) {
             return false;
         }
         alternatives = *lines;
+        const AcceptedForms forms(alternatives);
+        for (const int line : forms.tooLongLines()) {
+            findings.add(chem::kAlternativeNamesFileName, line,
+                         std::string(chem::kAlternativeNamesFileName) + ":" + std::to_string(line) +
+                             ": ligne plus longue que tout nom (plus de " +
+                             std::to_string(kMaxAcceptedLineLength) +
+                             " caractères) : le programme l'ignore",
+                         true);
+        }
     }
     const chem::NameCheck check = chem::checkBankNames(formulaLines, alternatives);
     // These messages are UTF-8 already.
@@ -92,6 +108,36 @@ bool checkNames(const std::filesystem::path& folder, const std::vector<std::stri
     return check.errors.empty();
 }
 
+// Every teacher's file a pupil could write, replace or delete (or, where it is missing,
+// create): the drill will not judge with it. A file that could not be read is reported
+// as such already.
+bool checkTeacherFiles(const std::filesystem::path& folder,
+                       const std::vector<std::string_view>& unread, Findings& findings) {
+    bool faulty = false;
+    for (const char* name : kTeacherFileNames) {
+        if (std::find(unread.begin(), unread.end(), name) != unread.end()) {
+            continue;
+        }
+        const std::filesystem::path file = folder / name;
+        std::error_code error;
+        const bool present = std::filesystem::symlink_status(file, error).type() !=
+                             std::filesystem::file_type::not_found;
+        const auto why = present ? whyOthersMayChange(file) : whyOthersMayCreateIn(folder);
+        if (why) {
+            findings.add(name, 0,
+                         std::string(name) + ":0: " +
+                             (present ? "un élève peut l'écrire, le remplacer ou le supprimer ("
+                                      : "absent, et un élève peut le créer (") +
+                             windows1252ToUtf8(*why) +
+                             ") : le programme ne s'en sert pas ; refaites le dossier avec "
+                             "« velinor-tool init DOSSIER --groupe GROUPE »",
+                         true);
+            faulty = true;
+        }
+    }
+    return faulty;
+}
+
 } // namespace
 
 BankReport checkBankFolder(const std::filesystem::path& folder) {
@@ -100,7 +146,16 @@ BankReport checkBankFolder(const std::filesystem::path& folder) {
     Findings findings;
     const auto familyLines = readBankFile(folder, kFamilyFileName, faulty, findings);
     const auto formulaLines = readBankFile(folder, kFormulaFileName, faulty, findings);
-    const auto scoreLines = readBankFile(folder, kScoreFileName, faulty, findings);
+    const std::filesystem::path records = recordsFolder(folder);
+    const auto scoreLines = readBankFile(records, kScoreFileName, faulty, findings);
+    std::vector<std::string_view> unread;
+    if (!familyLines) {
+        unread.push_back(kFamilyFileName);
+    }
+    if (!formulaLines) {
+        unread.push_back(kFormulaFileName);
+    }
+    faulty = checkTeacherFiles(folder, unread, findings) || faulty;
 
     if (formulaLines) {
         const auto formulaFindings = checkFormulaFile(*formulaLines);
@@ -133,7 +188,13 @@ BankReport checkBankFolder(const std::filesystem::path& folder) {
         faulty = faulty || !scoreFindings.empty();
     }
     report.findings = std::move(findings).ordered();
-    for (const auto& fault : classFolderFaults(folder)) {
+    if (records == folder && whyOthersMayCreateIn(folder)) {
+        report.folderFaults.push_back(
+            "dossier partagé sans dossier resultats, où les élèves peuvent changer la banque : "
+            "refaites-le avec « velinor-tool init DOSSIER --groupe GROUPE »");
+        faulty = true;
+    }
+    for (const auto& fault : classFolderFaults(records)) {
         report.folderFaults.push_back(windows1252ToUtf8(fault));
         faulty = true;
     }

@@ -22,7 +22,7 @@ const std::array kCommands = {
     &velinor::tool::kCheckCommand,     &velinor::tool::kSheetCommand,
     &velinor::tool::kStructureCommand, &velinor::tool::kNameCommand,
     &velinor::tool::kDrawCommand,      &velinor::tool::kAddCommand,
-    &velinor::tool::kVariantsCommand,
+    &velinor::tool::kVariantsCommand,  &velinor::tool::kInitCommand,
 };
 
 constexpr std::string_view kUsageLead = "Usage : ";

@@ -41,5 +41,6 @@ extern const ToolCommand kDrawCommand;
 extern const ToolCommand kNameCommand;
 extern const ToolCommand kAddCommand;
 extern const ToolCommand kVariantsCommand;
+extern const ToolCommand kInitCommand;
 
 } // namespace velinor::tool

@@ -2,6 +2,7 @@
 
 #include "core/bank/accepted_forms.h"
 #include "core/files/class_folder.h"
+#include "core/text/velinor_error.h"
 #include "core/drill/series_clock.h"
 #include "paint/text_codec.h"
 #include "ui/Score.h"
@@ -377,8 +378,14 @@ void TMainForm::FormCreate() {
     // The other correct names are a help, not a need: a file that cannot be read is
     // reported and the drill runs with the bank's names alone.
     if (m_data.bank) {
-        velinor::reportingErrors(
-            this, [this] { m_cycle.setAcceptedForms(velinor::loadAcceptedForms(m_data.folder)); });
+        velinor::reportingErrors(this, [this] {
+            velinor::AcceptedForms forms = velinor::loadAcceptedForms(m_data.folder);
+            const std::string skipped = velinor::tooLongLinesMessage(forms);
+            m_cycle.setAcceptedForms(std::move(forms));
+            if (!skipped.empty()) {
+                throw velinor::VelinorError(skipped);
+            }
+        });
     }
     // The gauge shows no value text at all.
     Timer1->stop();

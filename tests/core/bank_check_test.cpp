@@ -142,7 +142,8 @@ TEST(CheckScoreFile, ShortTableIsReportedAtItsFirstMissingLine) {
     const auto findings = checkScoreFile(lines, 3);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(formatFinding(findings[0]),
-              "score.txt:21: ligne manquante : le fichier a 20 lignes, il en faut 30");
+              "score.txt:21: ligne manquante : le fichier a 20 lignes, il en faut 30 ; les "
+              "records manquants sont lus vides");
 }
 
 TEST(CheckScoreFile, RowsWithoutAFamilyAreNotExamined) {

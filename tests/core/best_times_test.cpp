@@ -69,9 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RecordCase{"Shorter", 41, "42", true}, RecordCase{"Tie", 42, "42", false},
         RecordCase{"Longer", 43, "42", false}, RecordCase{"TieWithLeadingBlank", 42, " 42", false},
-        RecordCase{"EmptyNeverBeaten", 0, "", false},
-        RecordCase{"LettersNeverBeaten", 0, "abc", false},
-        RecordCase{"NegativeNeverBeaten", 0, "-5", false},
+        RecordCase{"EmptyIsNoRecord", 500, "", true},
+        RecordCase{"LettersAreNoRecord", 500, "abc", true},
+        RecordCase{"NegativeIsNoRecord", 500, "-5", true},
+        RecordCase{"ZeroIsNoRecord", 500, "0", true},
         RecordCase{"MinusWithTrailingBlankReadsPositive", 4, "-5 ", true},
         RecordCase{"UnitIgnored", 89, "90 s", true}, RecordCase{"Hexadecimal", 30, "$1F", true},
         RecordCase{"HexadecimalTie", 31, "$1F", false}, RecordCase{"ZeroBeatsOne", 0, "1", true},
@@ -358,7 +359,10 @@ TEST_F(ScoreFile, FolderWithoutWriteRightIsReportedAndLeftClean) {
 
 TEST_F(ScoreFile, LoadSplitsAnyLineEnd) {
     writeScore("a\rb\nc\r\n\r\n30");
-    EXPECT_EQ(loadBestTimes(m_folder).lines, (Lines{"a", "b", "c", "", "30"}));
+    Lines expected{"a", "b", "c", "", "30"};
+    // A short table reads as one whose missing records are empty.
+    expected.resize(kScoreLines);
+    EXPECT_EQ(loadBestTimes(m_folder).lines, expected);
 }
 
 TEST_F(ScoreFile, MissingFileIsReportedByItsBareName) {

@@ -117,21 +117,30 @@ INSTANTIATE_TEST_SUITE_P(
             }(),
             1},
         CheckCase{"ShortScore", "score.txt", scoreFile("600", 29),
-                  "score.txt:30: ligne manquante : le fichier a 29 lignes, il en faut 30\n" +
+                  "score.txt:30: ligne manquante : le fichier a 29 lignes, il en faut 30 ; les "
+                  "records manquants sont lus vides\n" +
                       std::string(kPools) +
                       "2 mol\xC3\xA9"
                       "cules dans formule.txt\n",
                   1},
         CheckCase{"UnbeatableTime", "score.txt", scoreFile("abc"),
-                  "score.txt:16: temps \xC2\xAB abc \xC2\xBB de la famille 1 lu comme 0 : jamais "
-                  "battu\n" +
+                  "score.txt:16: temps \xC2\xAB abc \xC2\xBB de la famille 1 lu comme 0 : ce n'est "
+                  "pas un nombre entier positif, il compte comme aucun record\n" +
+                      std::string(kPools) +
+                      "2 mol\xC3\xA9"
+                      "cules dans formule.txt\n",
+                  1},
+        CheckCase{"HolderLongerThanTheRecordBox", "score.txt",
+                  std::string(300, 'x') + "\r\n" + scoreFile("600").substr(2),
+                  "score.txt:1: ligne de 300 caract\xC3\xA8res, coup\xC3\xA9"
+                  "e \xC3\xA0 255 \xC3\xA0 la lecture\n" +
                       std::string(kPools) +
                       "2 mol\xC3\xA9"
                       "cules dans formule.txt\n",
                   1},
         CheckCase{"NegativeTime", "score.txt", scoreFile("-5"),
-                  "score.txt:16: temps \xC2\xAB -5 \xC2\xBB de la famille 1 lu comme -5 : jamais "
-                  "battu\n" +
+                  "score.txt:16: temps \xC2\xAB -5 \xC2\xBB de la famille 1 lu comme -5 : ce n'est "
+                  "pas un nombre entier positif, il compte comme aucun record\n" +
                       std::string(kPools) +
                       "2 mol\xC3\xA9"
                       "cules dans formule.txt\n",

@@ -14,7 +14,7 @@ namespace velinor::testing {
 namespace {
 
 const std::vector<std::string> kCommandNames = {"render", "trace", "check", "sheet",   "structure",
-                                                "name",   "draw",  "add",   "variants"};
+                                                "name",   "draw",  "add",   "variants", "init"};
 
 std::string manualPage() {
     std::ifstream in(VELINOR_MAN_DIR "/velinor-tool.1", std::ios::binary);

@@ -269,41 +269,31 @@ TEST_F(ScoreWindowTest, LongTextsGrowLeftFromTheRightEdgeAndRightFromTheLeftEdge
     EXPECT_EQ(family->y(), 14);
 }
 
-TEST_F(ScoreWindowTest, ShortTableStopsAtTheFirstMissingLineWithAnErrorBox) {
+// Any pupil of a class may cut the shared table short: its missing records are empty ones,
+// shown and beaten like any other, with no error box.
+TEST_F(ScoreWindowTest, ShortTableShowsItsMissingRecordsEmptyWithoutAnErrorBox) {
     std::vector<std::string> lines = sampleLines();
     lines.resize(20);
     useTable(lines);
-    QString message;
-    ModalCloser closer([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        message = box->text();
-        box->accept();
-    });
+    ModalCloser closer([](QWidget* modal) { modal->close(); });
     m_window.FormActivate();
-    EXPECT_EQ(closer.handled(), 1);
-    EXPECT_EQ(message, "Index liste hors bornes");
+    EXPECT_EQ(closer.handled(), 0);
     EXPECT_EQ(text("Label20"), "104");
-    EXPECT_EQ(text("Label21"), "temps");
-    EXPECT_EQ(text("Lab1"), "famille");
+    EXPECT_EQ(text("Label21"), "");
+    EXPECT_EQ(text("Lab1"), "alcanes");
 }
 
-TEST_F(ScoreWindowTest, ShortTableReportedOnceWhenTheErrorBoxHandsBackTheActivation) {
+TEST_F(ScoreWindowTest, ShortTableGivesARecordOnAMissingRow) {
     std::vector<std::string> lines = sampleLines();
     lines.resize(10);
     useTable(lines);
-    // Closing the box gives the activation back to the window, as a window manager does.
-    ModalCloser closer([this](QWidget* modal) {
-        modal->close();
-        QTimer::singleShot(0, &m_window, [this] { QApplication::setActiveWindow(&m_window); });
-    });
+    m_current = "alcools";
     m_window.show();
     QApplication::setActiveWindow(&m_window);
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(closer.handled(), 1);
     EXPECT_EQ(text("Label10"), "h10");
+    EXPECT_EQ(recordWith(5000, QStringLiteral("Zo\u00e9")), 1);
+    EXPECT_EQ(text("Label3"), "Zo\xE9");
+    EXPECT_EQ(text("Label18"), "5000");
 }
 
 TEST_F(ScoreWindowTest, EveryActivationRefillsTheCells) {

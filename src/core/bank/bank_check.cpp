@@ -253,7 +253,17 @@ std::vector<BankFinding> checkScoreFile(const std::vector<std::string>& scoreLin
     if (scoreLines.size() < static_cast<std::size_t>(kScoreLines)) {
         findings.push_back({kScoreFileName, static_cast<int>(scoreLines.size()) + 1,
                             "ligne manquante : le fichier a " + std::to_string(scoreLines.size()) +
-                                " lignes, il en faut " + std::to_string(kScoreLines)});
+                                " lignes, il en faut " + std::to_string(kScoreLines) +
+                                " ; les records manquants sont lus vides"});
+    }
+    const std::size_t shown = std::min(scoreLines.size(), static_cast<std::size_t>(kScoreLines));
+    for (std::size_t index = 0; index < shown; ++index) {
+        if (scoreLines[index].size() > kMaxHolderLength) {
+            findings.push_back({kScoreFileName, static_cast<int>(index) + 1,
+                                "ligne de " + std::to_string(scoreLines[index].size()) +
+                                    " caractères, coupée à "_w1252 +
+                                    std::to_string(kMaxHolderLength) + " à la lecture"_w1252});
+        }
     }
     const std::size_t rows = std::min(familyCount, static_cast<std::size_t>(kScoreRows));
     for (std::size_t row = 1; row <= rows; ++row) {
@@ -261,12 +271,14 @@ std::vector<BankFinding> checkScoreFile(const std::vector<std::string>& scoreLin
         if (index >= scoreLines.size()) {
             break;
         }
-        const int time = readBestTime(scoreLines[index]);
-        if (time <= 0) {
+        if (!isRecordTime(scoreLines[index])) {
+            const std::string_view text = std::string_view(scoreLines[index]).substr(0, 40);
             findings.push_back({kScoreFileName, static_cast<int>(index) + 1,
-                                "temps " + inQuotes(scoreLines[index]) + " de la famille " +
-                                    std::to_string(row) + " lu comme " + std::to_string(time) +
-                                    " : jamais battu"});
+                                "temps " + inQuotes(std::string(text)) + " de la famille " +
+                                    std::to_string(row) + " lu comme " +
+                                    std::to_string(readBestTime(scoreLines[index])) +
+                                    " : ce n'est pas un nombre entier positif, il compte comme "
+                                    "aucun record"});
         }
     }
     return findings;

@@ -37,8 +37,9 @@ std::vector<BankFinding> checkFormulaFile(const std::vector<std::string>& formul
 std::vector<BankFinding> checkFamilyFile(const std::vector<std::string>& familyFileLines,
                                          const QuestionBank& bank);
 
-// score.txt: fewer lines than the table needs, and stored times no series can beat
-// (read as 0 or less) in the rows of the `familyCount` families that have one.
+// score.txt: fewer lines than the table needs (read as empty records), lines longer than
+// the record box allows (cut when read), and stored times that are no record (read as 0
+// or less) in the rows of the `familyCount` families that have one.
 std::vector<BankFinding> checkScoreFile(const std::vector<std::string>& scoreLines,
                                         std::size_t familyCount);
 

@@ -1,5 +1,6 @@
 #include "core/bank/question_bank.h"
 
+#include "core/files/file_trust.h"
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
 
@@ -38,8 +39,9 @@ QuestionBank makeQuestionBank(const std::vector<std::string>& familyFileLines,
 }
 
 QuestionBank loadQuestionBank(const std::filesystem::path& folder) {
-    const auto familyLines = readLines(folder / kFamilyFileName, kFamilyFileName);
-    auto formulaBytes = readFileBytes(folder / kFormulaFileName, kFormulaFileName);
+    const auto familyLines =
+        splitLines(readTeacherFile(folder / kFamilyFileName, kFamilyFileName));
+    auto formulaBytes = readTeacherFile(folder / kFormulaFileName, kFormulaFileName);
     if (formulaBytes.size() > FormulaLines::kMaxBytes) {
         throw cannotOpenFile(kFormulaFileName);
     }

@@ -31,7 +31,8 @@ QuestionBank makeQuestionBank(const std::vector<std::string>& familyFileLines,
                               const std::vector<std::string>& formulaFileLines);
 
 // Reads famille.txt then formule.txt from `folder`; throws cannotOpenFile with the
-// bare file name when one of them cannot be opened.
+// bare file name when one of them cannot be opened, untrustedFile when a user other than
+// the teacher could have changed it (see whyOthersMayChange).
 QuestionBank loadQuestionBank(const std::filesystem::path& folder);
 
 } // namespace velinor

@@ -10,8 +10,35 @@
 
 namespace velinor {
 
+namespace {
+
+void boundBestTimes(BestTimesTable& table) {
+    if (table.lines.size() < static_cast<std::size_t>(kScoreLines)) {
+        table.lines.resize(kScoreLines);
+    }
+    // Anyone of the class may write the table: a line no record box could have written
+    // would freeze every window that shows it.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kScoreLines); ++i) {
+        if (table.lines[i].size() > kMaxHolderLength) {
+            table.lines[i].resize(kMaxHolderLength);
+        }
+    }
+}
+
+} // namespace
+
+BestTimesTable readBestTimesTable(std::string_view bytes) {
+    BestTimesTable table{splitLines(bytes)};
+    boundBestTimes(table);
+    return table;
+}
+
 BestTimesTable loadBestTimes(const std::filesystem::path& folder) {
-    return {readLines(folder / kScoreFileName, kScoreFileName)};
+    return readBestTimesTable(readFileBytes(folder / kScoreFileName, kScoreFileName));
+}
+
+bool isRecordTime(std::string_view text) {
+    return readBestTime(text) > 0;
 }
 
 BestTimesTable mergeBestTimes(const BestTimesTable& stored, const BestTimesTable& ours) {
@@ -23,7 +50,8 @@ BestTimesTable mergeBestTimes(const BestTimesTable& stored, const BestTimesTable
         kScoreRows, ours.lines.size() > kScoreRows ? ours.lines.size() - kScoreRows : 0);
     for (std::size_t row = 0; row < rows; ++row) {
         const std::size_t time = row + kScoreRows;
-        if (readBestTime(ours.lines[time]) < readBestTime(stored.lines[time])) {
+        if (isRecordTime(ours.lines[time]) &&
+            beatsBestTime(readBestTime(ours.lines[time]), merged.lines[time])) {
             merged.lines[row] = ours.lines[row];
             merged.lines[time] = ours.lines[time];
         }
@@ -43,8 +71,11 @@ BestTimesTable saveBestTimes(const std::filesystem::path& folder, const BestTime
         // Nothing readable to merge with: the table in memory is all there is.
     }
     BestTimesTable merged = mergeBestTimes(stored, table);
+    boundBestTimes(merged);
+    // Under the lock of the table no other save is in flight: whatever temporary lies
+    // beside it was left by a save that was killed.
+    removeStrayTemporaries(target, std::chrono::seconds::zero());
     lock.replace(joinLinesCrLf(merged.lines));
-    removeStrayTemporaries(target, std::chrono::minutes(1));
     return merged;
 }
 
@@ -120,11 +151,11 @@ int findFamilyRow(const std::array<std::string, kScoreRows>& familyCells, std::s
 }
 
 bool beatsBestTime(int seriesTime, std::string_view storedTime) {
-    return seriesTime < readBestTime(storedTime);
+    return !isRecordTime(storedTime) || seriesTime < readBestTime(storedTime);
 }
 
 std::string holderNameForTable(std::string_view name) {
-    std::string out(name);
+    std::string out(name.substr(0, kMaxHolderLength));
     for (char& c : out) {
         if (c == '\r' || c == '\n' || c == '\0') {
             c = ' ';

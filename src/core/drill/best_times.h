@@ -18,14 +18,28 @@ struct BestTimesTable {
     std::vector<std::string> lines;
 };
 
-// Throws cannotOpenFile("score.txt") when the file cannot be read.
+// The longest holder name the record box takes.
+inline constexpr std::size_t kMaxHolderLength = 255;
+
+// The table held in the bytes of score.txt, which any pupil of a class may have written:
+// a table of fewer than 30 lines is completed with empty records, and each of its first
+// 30 lines is cut to kMaxHolderLength.
+BestTimesTable readBestTimesTable(std::string_view bytes);
+
+// readBestTimesTable of the folder's score.txt; throws cannotOpenFile("score.txt") when
+// the file cannot be read.
 BestTimesTable loadBestTimes(const std::filesystem::path& folder);
 
+// Whether a stored time text holds a record: its time read as readBestTime says is a
+// positive whole number. Any other (empty, 0, negative, letters) is no record, beaten by
+// any series, so that a planted time cannot keep a family's record for good.
+bool isRecordTime(std::string_view text);
+
 // The table a save writes when the file holds `stored` and the drill holds `ours`:
-// the stored table, each row of which takes our holder and time only when our time
-// is strictly less, so that a record made meanwhile by another drill is kept and on
-// the same family the better time wins. A stored table shorter than 30 lines is no
-// table: ours is written whole.
+// the stored table, each row of which takes our holder and time only when ours is a
+// record that beats the stored one, so that a record made meanwhile by another drill is
+// kept and on the same family the better time wins. A stored table shorter than 30
+// lines is no table: ours is written whole.
 BestTimesTable mergeBestTimes(const BestTimesTable& stored, const BestTimesTable& ours);
 
 // Saves a record: under a lock shared by every drill writing the same file, reads
@@ -58,10 +72,12 @@ ScoreGridFill fillScoreGrid(const BestTimesTable& table,
 // when several do; 0 when none does.
 int findFamilyRow(const std::array<std::string, kScoreRows>& familyCells, std::string_view family);
 
-// Whether a series of `seriesTime` seconds beats the stored time text: strictly less.
+// Whether a series of `seriesTime` seconds beats the stored time text: strictly less, or
+// the stored text holds no record.
 bool beatsBestTime(int seriesTime, std::string_view storedTime);
 
-// A holder name as it may be stored on one line: line breaks and NUL become blanks.
+// A holder name as it may be stored on one line: line breaks and NUL become blanks, and
+// it is cut to kMaxHolderLength.
 std::string holderNameForTable(std::string_view name);
 
 // Sets holder and time of `row` (1..15); throws listIndexOutOfBounds on a short table.

@@ -36,12 +36,13 @@ bool ScoreBoard::fill(const BestTimesTable& table, const std::vector<std::string
     for (std::size_t k = 0; k < fill.familyCells.size(); ++k) {
         column(ScoreColumn::Family)[k] = fill.familyCells[k];
     }
+    m_timesFilled = m_timesFilled || !fill.tableShort;
     return !fill.tableShort;
 }
 
 int ScoreBoard::recordRow(std::string_view family, int seriesTime) const {
     const int row = findFamilyRow(m_cells[static_cast<std::size_t>(ScoreColumn::Family)], family);
-    if (row == 0 || !beatsBestTime(seriesTime, cell(ScoreColumn::Time, row))) {
+    if (row == 0 || !m_timesFilled || !beatsBestTime(seriesTime, cell(ScoreColumn::Time, row))) {
         return 0;
     }
     return row;

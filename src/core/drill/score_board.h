@@ -52,6 +52,8 @@ private:
     int m_recordRow = 0;
     int m_recordTime = 0;
     bool m_unsaved = false;
+    // Until a table fills the time cells they hold captions, which are no time to beat.
+    bool m_timesFilled = false;
 };
 
 } // namespace velinor

@@ -46,8 +46,10 @@ void replaceFileContents(const std::filesystem::path& path, std::string_view byt
                          const std::string& displayName);
 
 // Removes what killed saves of `path` left beside it: regular files named after it
-// with a leading "." (temporaries and lock drafts) untouched for `olderThan`. A stray
-// name never blocks a save; this only keeps the folder tidy.
+// with a leading "." (temporaries and lock drafts) untouched for `olderThan`, every one
+// for zero (the caller holds the lock of `path`, so no save is in flight), never one a
+// live save still holds locked. A stray name never blocks a save; this only keeps the
+// folder tidy.
 void removeStrayTemporaries(const std::filesystem::path& path, std::chrono::seconds olderThan);
 
 // resolveSaveTarget, requireReplaceable and replaceFileContents in turn.

@@ -2,6 +2,7 @@
 
 #if defined(_WIN32)
 #include "core/files/windows_handle.h"
+#include "core/files/windows_replace.h"
 #endif
 
 namespace velinor {
@@ -21,6 +22,28 @@ bool strayFile(const fs::directory_entry& entry, std::error_code& error) {
     return entry.symlink_status(error).type() == fs::file_type::regular;
 }
 
+// Windows: a save whose table lock is let go before its rename keeps its new table
+// locked under the temporary name until it is in place (see FileLock), and a temporary
+// opened for deletion by others would be removed under it.
+bool heldByLiveSave([[maybe_unused]] const fs::path& path) {
+#if defined(_WIN32)
+    const WindowsHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        return true;
+    }
+    OVERLAPPED at{};
+    at.Offset = kTableLockOffset;
+    if (::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                     &at) == 0) {
+        return true;
+    }
+    ::UnlockFileEx(file.get(), 0, 1, 0, &at);
+#endif
+    return false;
+}
+
 } // namespace
 
 void removeStrayTemporaries(const fs::path& path, std::chrono::seconds olderThan) {
@@ -32,7 +55,9 @@ void removeStrayTemporaries(const fs::path& path, std::chrono::seconds olderThan
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code entryError;
         if (it->path().filename().native().starts_with(prefix) && strayFile(*it, entryError) &&
-            now - it->last_write_time(entryError) > olderThan && !entryError) {
+            (olderThan <= std::chrono::seconds::zero() ||
+             now - it->last_write_time(entryError) > olderThan) &&
+            !entryError && !heldByLiveSave(it->path())) {
             fs::remove(it->path(), entryError);
         }
     }

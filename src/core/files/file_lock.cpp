@@ -51,6 +51,25 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// A table made anew (a pupil deleted it) is shared as its folder is: in the folder's
+// group and writable by it where the folder is, so that the next pupil may still save.
+void shareLikeFolder(int fd, const std::filesystem::path& path) {
+    struct stat folder {};
+    const auto parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (::stat(parent.c_str(), &folder) != 0) {
+        return;
+    }
+    mode_t mode = S_IRUSR | S_IWUSR;
+    if ((folder.st_mode & S_IWGRP) != 0) {
+        [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
+        mode |= S_IRGRP | S_IWGRP;
+    } else {
+        mode |= folder.st_mode & S_IRGRP;
+    }
+    mode |= folder.st_mode & (S_IROTH | S_IWOTH);
+    ::fchmod(fd, mode);
+}
+
 int openTable(const std::filesystem::path& path, FileLock::Missing missing) {
     // A name made and removed again and again by someone else ends the tries.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -63,6 +82,9 @@ int openTable(const std::filesystem::path& path, FileLock::Missing missing) {
         }
         const int created = ::open(
             path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        if (created >= 0) {
+            shareLikeFolder(created, path);
+        }
         if (created >= 0 || errno != EEXIST) {
             return created;
         }
