@@ -60,6 +60,40 @@ TEST(AcceptedForms, LinesThatNameNothingAreLeftOut) {
     EXPECT_EQ(line.form, "b!c");
 }
 
+// Each line merges the group built so far into a new one: the order that made the
+// grouping quadratic, every name moved at each merge.
+TEST(AcceptedForms, AChainOfMergesMakesOneGroupInTheOrderOfTheFile) {
+    std::vector<std::string> lines;
+    constexpr int kPairs = 20000;
+    for (int i = 0; i < kPairs; ++i) {
+        lines.push_back("n" + std::to_string(2 * i) + "!n" + std::to_string(2 * i + 1));
+        lines.push_back("n" + std::to_string(2 * i + 1) + "!n" + std::to_string(2 * i + 2));
+    }
+    const AcceptedForms forms(lines);
+    EXPECT_TRUE(forms.accepts("n0", "n" + std::to_string(2 * kPairs)));
+    const auto others = forms.formsOf("n7");
+    ASSERT_EQ(others.size(), static_cast<std::size_t>(2 * kPairs));
+    EXPECT_EQ(others[0], "n0");
+    EXPECT_EQ(others[7], "n8");
+    EXPECT_EQ(others.back(), "n" + std::to_string(2 * kPairs));
+}
+
+TEST(AcceptedForms, ALineLongerThanAnyNameIsLeftOutAndNamedByItsNumber) {
+    const std::string longForm(kMaxAcceptedLineLength, 'x');
+    const AcceptedForms forms({"propanone!propan-2-one", "propanone!" + longForm,
+                               "butanone!" + longForm.substr(0, kMaxAcceptedLineLength - 9)});
+    EXPECT_TRUE(forms.accepts("propanone", "propan-2-one"));
+    EXPECT_FALSE(forms.accepts("propanone", longForm));
+    // A line of exactly the limit is a line like any other.
+    EXPECT_TRUE(forms.accepts("butanone", longForm.substr(0, kMaxAcceptedLineLength - 9)));
+    EXPECT_EQ(forms.tooLongLines(), std::vector<int>{2});
+    EXPECT_EQ(tooLongLinesMessage(forms),
+              "variantes.txt, ligne 2 : plus longue que tout nom (plus de 255 caract\xE8res), "
+              "elle est ignor\xE9"
+              "e.");
+    EXPECT_EQ(tooLongLinesMessage(AcceptedForms({"a!b"})), "");
+}
+
 class AcceptedFormsFile : public ::testing::Test {
 protected:
     fs::path file() const { return m_dir.path() / kAcceptedFormsFileName; }

@@ -14,6 +14,7 @@ namespace velinor {
 inline constexpr uid_t kPupilA = 42421;
 inline constexpr uid_t kPupilB = 42422;
 inline constexpr gid_t kClassGroup = 42420;
+inline constexpr uid_t kTeacher = 42419;
 
 struct OtherUser {
     uid_t uid;

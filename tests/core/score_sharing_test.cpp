@@ -45,6 +45,10 @@ Lines with(Lines lines, int row, const std::string& holder, const std::string& t
     return lines;
 }
 
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 struct MergeCase {
     const char* name;
     Lines stored;
@@ -295,6 +299,44 @@ TEST_F(SharedScore, LockOfAKilledDrillIsLetGoByTheKernel) {
     recordBestTime(mine, 1, "Ana", 10);
     EXPECT_EQ(saveBestTimes(m_folder, mine).lines, with(table(100000), 1, "Ana", "10"));
     EXPECT_FALSE(fs::exists(lock()));
+}
+
+// The next save removes what killed saves left, however recent, and never the new table
+// of a save in flight, which it waits for under the lock.
+TEST_F(SharedScore, TheNextSaveSweepsTheTemporariesOfKilledSavesOnly) {
+    writeBytes(m_folder / ".score.txt.tue0000001.tmp", "moiti");
+    writeBytes(m_folder / ".score.txt.tue0000002.tmp", "");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t saver = fork();
+    if (saver == 0) {
+        int status = 1;
+        try {
+            const FileLock lock(score(), "score.txt");
+            const fs::path live = m_folder / ".score.txt.envol0001.tmp";
+            writeBytes(live, joinLinesCrLf(with(table(100000), 1, "Bob", "20")));
+            [[maybe_unused]] const auto said = write(ready[1], "x", 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            status = rename(live.c_str(), score().c_str()) == 0 ? 0 : 2;
+        } catch (const VelinorError&) {
+        }
+        _exit(status);
+    }
+    char seen = 0;
+    ASSERT_EQ(read(ready[0], &seen, 1), 1);
+    BestTimesTable mine = loadBestTimes(m_folder);
+    recordBestTime(mine, 2, "Ana", 30);
+    saveBestTimes(m_folder, mine);
+    EXPECT_EQ(waitFor(saver), 0);
+    EXPECT_EQ(loadBestTimes(m_folder).lines,
+              with(with(table(100000), 1, "Bob", "20"), 2, "Ana", "30"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"score.txt"});
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST_F(SharedScore, LinkSwappedInUnderTheLockLeaksNoPrivateFile) {

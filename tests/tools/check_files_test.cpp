@@ -74,6 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::create_symlink("/dev/zero", folder.path() / "formule.txt");
                  },
                  "Ne peut ouvrir le fichier formule.txt\n"},
+        FileCase{"VariantsLinkedToItself",
+                 [](const BankFolder& folder) {
+                     fs::create_symlink("variantes.txt", folder.path() / "variantes.txt");
+                 },
+                 "Ne peut ouvrir le fichier variantes.txt\n" + std::string(kPools)},
+        FileCase{"VariantsInALoopOfLinks",
+                 [](const BankFolder& folder) {
+                     fs::create_symlink("boucle", folder.path() / "variantes.txt");
+                     fs::create_symlink("variantes.txt", folder.path() / "boucle");
+                 },
+                 "Ne peut ouvrir le fichier variantes.txt\n" + std::string(kPools)},
+        FileCase{"BankAnyoneMayWrite",
+                 [](const BankFolder& folder) {
+                     fs::permissions(folder.path() / "formule.txt", fs::perms(0666));
+                 },
+                 "formule.txt:0: un \xC3\xA9l\xC3\xA8ve peut l'\xC3\xA9"
+                 "crire, le remplacer ou le supprimer (d'autres utilisateurs que son "
+                 "propri\xC3\xA9taire peuvent l'\xC3\xA9"
+                 "crire) : le programme ne s'en sert pas ; refaites le dossier avec \xC2\xAB "
+                 "velinor-tool init DOSSIER --groupe GROUPE \xC2\xBB\n" +
+                     std::string(kPools)},
         FileCase{"ReadErrorAfterTheOpen",
                  [](const BankFolder& folder) {
                      fs::remove(folder.path() / "famille.txt");
