@@ -1,5 +1,6 @@
 #include "core/bank/folder_settings.h"
 
+#include "core/files/file_trust.h"
 #include "core/text/text_lines.h"
 #include "core/text/windows1252_literal.h"
 
@@ -110,7 +111,7 @@ FolderSettings loadFolderSettings(const std::filesystem::path& folder,
         std::filesystem::file_type::not_found) {
         return {};
     }
-    return parseFolderSettings(readFileBytes(path, kFolderSettingsFileName), faults);
+    return parseFolderSettings(readTeacherFile(path, kFolderSettingsFileName), faults);
 }
 
 } // namespace velinor

@@ -36,7 +36,8 @@ FolderSettings parseFolderSettings(std::string_view bytes, std::vector<std::stri
 std::string folderSettingsText(const FolderSettings& settings);
 
 // Reads reglages.txt from `folder` by the rules of the bank's other files; no file gives
-// the defaults. Throws cannotOpenFile when the file is there but cannot be read.
+// the defaults. Throws cannotOpenFile when the file is there but cannot be read,
+// untrustedFile when others than the teacher could have changed it.
 FolderSettings loadFolderSettings(const std::filesystem::path& folder,
                                   std::vector<std::string>& faults);
 
