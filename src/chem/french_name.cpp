@@ -75,10 +75,11 @@ ChainWords writeChain(const NumberedChain& chain, Suffix suffix,
     const int principal = static_cast<int>(chain.principalLocants.size());
     const int onChain = principal + static_cast<int>(chain.prefixes.size());
     bool chainLocants = length > 2 || (length == 2 && onChain > 1);
-    if (length == 1 && !chain.prefixes.empty() && !nitrogenPrefixes.empty()) {
-        unnamable("préfixes sur le carbone et sur l'azote d'un seul carbone");
-    }
-    if (length == 1 && !separableWithoutLocants(chain.prefixes)) {
+    // "N-méthyl-1-phénylméthanamine": beside a prefix on the N, those of the one carbon
+    // take their locant, so that none reads as on the N.
+    const bool oneCarbonAndNitrogen =
+        length == 1 && !chain.prefixes.empty() && !nitrogenPrefixes.empty();
+    if (length == 1 && !oneCarbonAndNitrogen && !separableWithoutLocants(chain.prefixes)) {
         unnamable("substituants d'un seul carbone à séparer par des parenthèses");
     }
     // Locants are left out when every hydrogen of the chain is replaced by one kind of
@@ -88,6 +89,7 @@ ChainWords writeChain(const NumberedChain& chain, Suffix suffix,
     }
     bool doubleBondLocants = length > 2;
     bool suffixLocants = chainLocants && !terminal(suffix) && suffix != Suffix::None;
+    chainLocants = chainLocants || oneCarbonAndNitrogen;
 
     ChainWords words;
     std::vector<std::string> labels;
@@ -468,6 +470,42 @@ std::string nameEster(const MoleculeGraph& graph, const std::vector<Group>& grou
     return acid.stereo + acid.body + " " + deBefore(alkyl.name + "e");
 }
 
+// A diester of a diacid's chain: "butanedioate de diméthyle", "propanedioate d'éthyle et de
+// méthyle" (the alkyl groups in alphabetical order, joined by "et"). The alkyl groups are
+// unbranched and unsubstituted, whose names need no parentheses after "di".
+std::string nameDiester(const MoleculeGraph& graph, const std::vector<Group>& groups,
+                        const Group& first, const Group& second) {
+    if (ringAttachment(graph, first) >= 0 || ringAttachment(graph, second) >= 0) {
+        unnamable("plusieurs groupes ester sur un cycle");
+    }
+    ChainContext context = emptyContext(graph);
+    markCarbonComponent(graph, first.carbon, context.usable);
+    if (!context.usable[at(second.carbon)]) {
+        unnamable("plusieurs groupes ester sur deux chaînes");
+    }
+    ownGroups(groups, GroupKind::Ester, context);
+    const NumberedChain chain = choosePrincipalChain(context);
+    if (chain.principalLocants.size() != 2) {
+        unnamable("plusieurs groupes ester hors de la chaîne principale");
+    }
+    const ChainWords acid = writeChain(chain, Suffix::Oate, {});
+    std::vector<std::string> alkyls;
+    for (const Group* ester : {&first, &second}) {
+        const std::string name = groupOn(graph, ester->partner, ester->heteroatom).name + "e";
+        if (name.find_first_of("0123456789(") != std::string::npos) {
+            unnamable("plusieurs groupes ester d'alkyles substitués");
+        }
+        alkyls.push_back(name);
+    }
+    std::sort(alkyls.begin(), alkyls.end(), [](const std::string& a, const std::string& b) {
+        return alphabeticalKey(a) < alphabeticalKey(b);
+    });
+    const std::string alcohols = alkyls[0] == alkyls[1]
+                                     ? deBefore("di" + alkyls[0])
+                                     : deBefore(alkyls[0]) + " et " + deBefore(alkyls[1]);
+    return acid.stereo + acid.body + " " + alcohols;
+}
+
 std::string nameAcylHalide(const MoleculeGraph& graph, const std::vector<Group>& groups,
                            const Group& halide) {
     const ChainWords acyl = acylWords(graph, groups, halide, Suffix::Oyl, {});
@@ -567,6 +605,14 @@ std::string nameMolecule(const MoleculeGraph& graph) {
     }
     // A substituted amine is named from its N: there is one N to name from.
     const bool single = traitsOf(principal).single || senior->carbon < 0;
+    if (principal == GroupKind::Ester &&
+        std::count_if(groups.begin(), groups.end(),
+                      [](const Group& g) { return g.kind == GroupKind::Ester; }) == 2) {
+        const auto second = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+            return g.kind == GroupKind::Ester && &g != &*senior;
+        });
+        return nameDiester(graph, groups, *senior, *second);
+    }
     if (single) {
         for (const auto& group : groups) {
             if (group.kind == principal && &group != &*senior) {

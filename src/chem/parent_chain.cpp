@@ -484,7 +484,19 @@ std::vector<Prefix> benzenePrefixes(const MoleculeGraph& graph, const std::vecto
                         prefix = halogenPrefix(graph.element[at(neighbor.atom)]);
                     } else if (graph.element[at(neighbor.atom)] == 6 &&
                                !graph.aromatic[at(neighbor.atom)]) {
-                        prefix = alkylPrefix(graph, neighbor.atom, atom);
+                        // The ring is senior to a chain (2013): an unsaturated chain on
+                        // it is an alkenyl prefix, "éthénylbenzène".
+                        prefix = alkylPrefix(graph, neighbor.atom, atom, true);
+                        // "éthényl" is one word, as "éthyl" is; "(prop-1-ényl)" holds a locant.
+                        // Where an E or Z stands inside a prefix the readers of names
+                        // do not order it yet: left out of the field.
+                        if (prefix.name.find(")-") != std::string::npos) {
+                            unnamable("substituant insaturé stéréogène sur un cycle benzénique");
+                        }
+                        if (prefix.name.ends_with("ényl") &&
+                            prefix.name.find_first_of("0123456789") == std::string::npos) {
+                            prefix.compound = false;
+                        }
                     } else {
                         unnamable("cycle benzénique portant un groupe hors du programme");
                     }

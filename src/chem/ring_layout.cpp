@@ -41,27 +41,33 @@ std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
     std::vector<std::vector<std::string>> texts{{}};
     for (std::size_t i = 1; i + 1 < path.size(); ++i) {
         const int atom = path[i];
-        if (!m.isCarbon(atom) || m.inRing[atom]) {
+        // An amine's N between two benzyl groups, bare or with an alkyl group.
+        const bool amine = m.symbol(atom) == "N" && m.role[at(atom)] == Role::Plain;
+        if ((!m.isCarbon(atom) && !amine) || m.inRing[at(atom)]) {
             return Failure{"chaîne entre les cycles"};
         }
         std::vector<std::string> branchTexts;
         for (int o : m.neighboursBut(atom, {path[i - 1], path[i + 1]})) {
             auto text = branchText(m, o, atom);
-            if (!text) {
+            if (!text || (amine && !isAlkylText(*text))) {
                 return Failure{"chaîne entre les cycles trop ramifiée"};
             }
             branchTexts.push_back(*text);
         }
-        units.push_back(Unit{"_", "", "", carbonLabel(m.hydrogens(atom)), true});
+        const std::string label = !amine                  ? carbonLabel(m.hydrogens(atom))
+                                  : m.hydrogens(atom) == 1 ? "NH"
+                                                           : "N";
+        units.push_back(Unit{"_", "", "", label, true});
         texts.push_back(branchTexts);
     }
     // Two bonds and the ring's width in blanks bring the chain to the left corner of the
     // second ring.
     units.push_back(Unit{"__", "", "", blanksAcross(2 * kRingRadius) + m.ringSign(second), true});
+    texts.emplace_back();
     if (!m.endMark().empty()) {
         units.push_back(Unit{"", "", "", m.endMark(), true});
+        texts.emplace_back();
     }
-    texts.emplace_back();
     if (!placeChainBranches(units, texts, false)) {
         return Failure{"chaîne entre les cycles trop ramifiée"};
     }

@@ -496,6 +496,10 @@ private:
             group->kind = ParentKind::Ring;
         }
         const int carbons = root();
+        // "éthényl": on two carbons the C=C has one place, so neither locant nor marks.
+        if (carbons == 2 && group->kind == ParentKind::Chain && word(kParentWords.eneElided)) {
+            group->eneCount = 1;
+        }
         if (carbons == 0 || !lit("yl") || (peek() == 'e' && m_i + 1 == m_s.size())) {
             reset(m);
             return false;

@@ -632,6 +632,37 @@ const NameCase kUnsaturatedFunctions[] = {
     {"CCN(C/C=C/C)C(=O)c1ccccc1", "N-[(E)-but-2-ényl]-N-éthylbenzamide"},
 };
 
+// Several groups, dienes, diacids and diesters, a C=C on a benzene ring, N-benzyl amines
+// with a group on N: the names of the textbooks and of the IUPAC rules (1993, 2013).
+const NameCase kPolyfunctional[] = {
+    {"CC(O)C(=O)O", "acide 2-hydroxypropanoïque"},
+    {"NCC(=O)O", "acide 2-aminoéthanoïque"},
+    {"CC(N)C(=O)O", "acide 2-aminopropanoïque"},
+    {"CC(=O)CCO", "4-hydroxybutan-2-one"},
+    {"ClCC(C)(C)O", "1-chloro-2-méthylpropan-2-ol"},
+    {"CC(=O)CCC(=O)O", "acide 4-oxopentanoïque"},
+    {"CC(=O)C(=O)O", "acide 2-oxopropanoïque"},
+    {"CC(=O)CC=O", "3-oxobutanal"},
+    {"C=CC=C", "buta-1,3-diène"},
+    {"C=C(C)C=C", "2-méthylbuta-1,3-diène"},
+    {"C/C=C/C=C", "(3E)-penta-1,3-diène"},
+    {"C=CCC=C", "penta-1,4-diène"},
+    {"OC(=O)C(=O)O", "acide éthanedioïque"},
+    {"OC(=O)CCC(=O)O", "acide butanedioïque"},
+    {"OC(=O)CCCCC(=O)O", "acide hexanedioïque"},
+    {"COC(=O)CCC(=O)OC", "butanedioate de diméthyle"},
+    {"CCOC(=O)C(=O)OCC", "éthanedioate de diéthyle"},
+    {"CCOC(=O)CC(=O)OC", "propanedioate d'éthyle et de méthyle"},
+    {"C=Cc1ccccc1", "éthénylbenzène"},
+    {"C=Cc1ccc(C=C)cc1", "1,4-diéthénylbenzène"},
+    {"CNCc1ccccc1", "N-méthyl-1-phénylméthanamine"},
+    {"CN(C)Cc1ccccc1", "N,N-diméthyl-1-phénylméthanamine"},
+    {"c1ccccc1CNCc1ccccc1", "N-benzyl-1-phénylméthanamine"},
+    {"C=CCl", "chloroéthène"},
+    {"FC(F)=C(F)F", "tétrafluoroéthène"},
+    {"C=CC(=O)O", "acide prop-2-énoïque"},
+};
+
 class BankName : public testing::TestWithParam<NameCase> {};
 
 TEST_P(BankName, IsGeneratedExactly) {
@@ -659,6 +690,8 @@ INSTANTIATE_TEST_SUITE_P(Bromine, BankName, testing::ValuesIn(kBromine),
 INSTANTIATE_TEST_SUITE_P(UnsaturatedFunctions, BankName, testing::ValuesIn(kUnsaturatedFunctions),
                          [](const auto& info) { return caseName(info.param.name, info.index); });
 INSTANTIATE_TEST_SUITE_P(RingsOnSubstituents, BankName, testing::ValuesIn(kRingsOnSubstituents),
+                         [](const auto& info) { return caseName(info.param.name, info.index); });
+INSTANTIATE_TEST_SUITE_P(Polyfunctional, BankName, testing::ValuesIn(kPolyfunctional),
                          [](const auto& info) { return caseName(info.param.name, info.index); });
 
 TEST(BankNameTable, HoldsEveryNameOfTheShippedBank) {
@@ -722,7 +755,9 @@ const OutsideCase kOutside[] = {
      "substituants d'un seul carbone à séparer par des parenthèses"},
     {"AcidAndEster", "OC(=O)CCC(=O)OC",
      "fonctions acide carboxylique et ester : la seconde ne se nomme pas en préfixe au lycée"},
-    {"TwoEsters", "COC(=O)CC(=O)OC", "plusieurs groupes ester"},
+    {"EstersOfADiol", "CC(=O)OCCOC(C)=O", "plusieurs groupes ester sur deux chaînes"},
+    {"DiesterOfABranchedAlkyl", "CC(C)OC(=O)CC(=O)OC",
+     "plusieurs groupes ester d'alkyles substitués"},
     {"AlcoholAndSecondaryAmine", "CNCCO",
      "fonctions alcool et amine : la seconde ne se nomme pas en préfixe au lycée"},
     {"Sulfur", "CS", "élément S hors du programme"},
@@ -735,14 +770,13 @@ const OutsideCase kOutside[] = {
     {"PrincipalGroupsAcrossARing", "OCc1ccc(CO)cc1",
      "groupes principaux sur des chaînes séparées par un cycle"},
     {"Allene", "C=C=C", "liaisons doubles cumulées"},
-    {"PrefixesOnCarbonAndNitrogenOfMethanamine", "CNCc1ccccc1",
-     "préfixes sur le carbone et sur l'azote d'un seul carbone"},
     {"GeminalDiol", "CC(O)(O)C", "carbone lié à plusieurs hétéroatomes"},
     {"Enol", "C=C(O)C", "énol ou énamine"},
     {"CarboxyBranch", "OC(=O)CC(O)(CC(=O)O)C(=O)O",
      "substituant portant un groupe caractéristique ou un cycle"},
     {"UnsaturatedBranch", "C=CC(CC=C)CCCC=O", "substituant insaturé"},
-    {"StyreneBranch", "C=Cc1ccccc1", "substituant insaturé"},
+    {"StereogenicAlkenylOnBenzene", "C/C=C/c1ccccc1",
+     "substituant insaturé stéréogène sur un cycle benzénique"},
 };
 
 class OutsideName : public testing::TestWithParam<OutsideCase> {};
