@@ -23,6 +23,7 @@ const std::array kCommands = {
     &velinor::tool::kStructureCommand, &velinor::tool::kNameCommand,
     &velinor::tool::kDrawCommand,      &velinor::tool::kAddCommand,
     &velinor::tool::kVariantsCommand,  &velinor::tool::kInitCommand,
+    &velinor::tool::kJudgeCommand,
 };
 
 constexpr std::string_view kUsageLead = "Usage : ";

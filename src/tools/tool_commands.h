@@ -42,5 +42,6 @@ extern const ToolCommand kNameCommand;
 extern const ToolCommand kAddCommand;
 extern const ToolCommand kVariantsCommand;
 extern const ToolCommand kInitCommand;
+extern const ToolCommand kJudgeCommand;
 
 } // namespace velinor::tool

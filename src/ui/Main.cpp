@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
-#include "core/bank/accepted_forms.h"
+#include "core/answer/folder_judge.h"
+#include "ui/answer_picture.h"
 #include "core/files/class_folder.h"
 #include "core/text/velinor_error.h"
 #include "core/drill/series_clock.h"
@@ -379,11 +380,15 @@ void TMainForm::FormCreate() {
     // reported and the drill runs with the bank's names alone.
     if (m_data.bank) {
         velinor::reportingErrors(this, [this] {
-            velinor::AcceptedForms forms = velinor::loadAcceptedForms(m_data.folder);
-            const std::string skipped = velinor::tooLongLinesMessage(forms);
-            m_cycle.setAcceptedForms(std::move(forms));
-            if (!skipped.empty()) {
-                throw velinor::VelinorError(skipped);
+            std::vector<std::string> faults;
+            velinor::setUpJudge(m_cycle.judge(), m_data.folder, faults);
+            // Said once, in one box; the judge already plays with the defaults.
+            if (!faults.empty()) {
+                std::string all = faults.front();
+                for (std::size_t k = 1; k < faults.size(); ++k) {
+                    all += "\n" + faults[k];
+                }
+                throw velinor::VelinorError(all);
             }
         });
     }
@@ -408,7 +413,7 @@ QString TMainForm::panelText(int panel) const {
 
 template <typename Step> void TMainForm::runDrill(Step&& step) {
     velinor::reportingErrors(this, std::forward<Step>(step));
-    Image1->setPicture(m_surface.image());
+    Image1->setPicture(m_answerPicture.isNull() ? m_surface.image() : m_answerPicture);
     if (m_cycle.state() != velinor::CycleState::Idle &&
         m_cycle.state() != velinor::CycleState::IdleShowingCorrection) {
         m_chooseHint->hide();
@@ -552,6 +557,10 @@ void TMainForm::showVerdict(const std::string& text) {
     // Nor does an ending such as « -ol » break after its hyphen.
     shown.replace(QStringLiteral("«\u00A0-"), QStringLiteral("«\u00A0-\u2060"));
     Label4->setText(shown);
+}
+
+void TMainForm::showOtherMolecule(const std::string& code) {
+    m_answerPicture = code.empty() ? QImage() : velinor::pictureWithAnswer(m_surface.image(), code);
 }
 
 void TMainForm::browseFinished() {

@@ -80,6 +80,7 @@ public:
     void seriesEnded(int seriesTime) override;
     void browseFinished() override;
     void showVerdict(const std::string& text) override;
+    void showOtherMolecule(const std::string& code) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +101,8 @@ private:
                                         qGuiApp->devicePixelRatio()};
     velinor::FormulaRenderer m_renderer{m_surface};
     velinor::QuestionCycle m_cycle;
+    // The question and the molecule a wrong answer names, while its correction is shown.
+    QImage m_answerPicture;
     velinor::DrillContext& m_data;
     // Made after the cycle, gone before it.
     std::unique_ptr<ProgressMenu> m_progress;

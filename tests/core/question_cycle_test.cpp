@@ -1,7 +1,6 @@
 #include "core/drill/question_cycle.h"
 
 #include "core/bank/accepted_forms.h"
-#include "core/answer/answer_reason.h"
 #include "core/drill/drill_display.h"
 #include "core/drawing/formula_renderer.h"
 #include "core/bank/question_bank.h"
@@ -582,7 +581,7 @@ TEST_F(AcceptedFormsInTheCycle, OtherFormCountsAsRightWhileTheBankNameIsShown) {
     m_cycle.pressEnter("propan-2-one");
     EXPECT_EQ(m_display.take(), (Events{"prompt propanone", score(1, 1)}));
     EXPECT_EQ(m_display.takeVerdicts(),
-              std::vector<std::string>{acceptedFormSentence("propan-2-one")});
+              std::vector<std::string>{"Bonne réponse : « propan-2-one » est aussi un nom correct."_w1252});
     EXPECT_EQ(m_cycle.rightCount(), 1);
     EXPECT_EQ(m_cycle.pool().size(), 1u);
     m_cycle.pressEnter("propan-2-one");
@@ -590,14 +589,26 @@ TEST_F(AcceptedFormsInTheCycle, OtherFormCountsAsRightWhileTheBankNameIsShown) {
     EXPECT_EQ(m_display.takeVerdicts(), std::vector<std::string>{""});
 }
 
-TEST_F(AcceptedFormsInTheCycle, WithoutTheFileTheOtherFormIsWrongAndToldWhy) {
+TEST_F(AcceptedFormsInTheCycle, AnotherSystematicNameIsRightWithoutTheFile) {
+    m_cycle.chooseFamily(0);
+    m_display.takeVerdicts();
+    m_cycle.pressEnter("propan-2-one");
+    EXPECT_EQ(m_display.takeVerdicts(),
+              std::vector<std::string>{"Bonne réponse : « propan-2-one » est aussi un nom correct."_w1252});
+    EXPECT_EQ(m_cycle.rightCount(), 1);
+    EXPECT_EQ(m_cycle.pool().size(), 1u);
+}
+
+TEST_F(AcceptedFormsInTheCycle, WhereTheFolderTakesTheBankNameOnlyTheOtherFormIsWrongAndToldWhy) {
+    m_cycle.setNameRule(NameRule::BankOnly);
     m_cycle.chooseFamily(0);
     m_display.take();
     m_display.takeVerdicts();
     m_cycle.pressEnter("propan-2-one");
     EXPECT_EQ(m_display.take(), (Events{"prompt propanone", score(0, 1)}));
     EXPECT_EQ(m_display.takeVerdicts(),
-              std::vector<std::string>{wrongAnswerReason("propan-2-one", "propanone")});
+              std::vector<std::string>{
+                  "C'est aussi un nom correct, mais ici on attend « propanone »."_w1252});
     EXPECT_EQ(m_cycle.rightCount(), 0);
     EXPECT_EQ(m_cycle.pool().size(), 2u);
 }
@@ -606,9 +617,9 @@ TEST_F(AcceptedFormsInTheCycle, WrongAnswerIsHeldToTheFormsToo) {
     m_cycle.setAcceptedForms(AcceptedForms({"propanone!propan-2-one"}));
     m_cycle.chooseFamily(0);
     m_display.takeVerdicts();
-    m_cycle.pressEnter("propan-1-one");
+    m_cycle.pressEnter("Propan-2-one");
     EXPECT_EQ(m_display.takeVerdicts(),
-              std::vector<std::string>{"Le locant attendu est 2, pas 1."});
+              std::vector<std::string>{"Pas de majuscule ici : on écrit « propan-2-one »."_w1252});
 }
 
 TEST_F(AcceptedFormsInTheCycle, TheBankNameItselfIsToldRightWithoutMore) {

@@ -31,6 +31,9 @@ public:
     // what differs in a wrong one; empty when a question is drawn. A display with no
     // room for it may leave it out, the drill being complete without it.
     virtual void showVerdict(const std::string& text) { static_cast<void>(text); }
+    // The molecule a wrong answer names, as a code to draw beside the molecule asked
+    // until the next question; empty when a question is drawn. Optional like the verdict.
+    virtual void showOtherMolecule(const std::string& code) { static_cast<void>(code); }
 };
 
 } // namespace velinor

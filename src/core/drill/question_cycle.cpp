@@ -1,6 +1,6 @@
 #include "core/drill/question_cycle.h"
 
-#include "core/answer/answer_reason.h"
+#include "core/answer/verdict_wording.h"
 #include "core/bank/question_bank.h"
 #include "core/drawing/formula_renderer.h"
 #include "core/drill/drill_display.h"
@@ -23,6 +23,12 @@ RandomPosition timeSeededRandomPosition() {
 QuestionCycle::QuestionCycle(FormulaRenderer& renderer, DrawingSurface& picture,
                              DrillDisplay& display, RandomPosition random)
     : m_renderer(renderer), m_picture(picture), m_display(display), m_random(std::move(random)) {}
+
+void QuestionCycle::setBank(const QuestionBank* bank) {
+    m_bank = bank;
+    m_bankMolecules = BankMolecules(bank);
+    m_judge.setNamer(&m_bankMolecules);
+}
 
 int QuestionCycle::answerState() const {
     return m_state == CycleState::Corrected || m_state == CycleState::IdleShowingCorrection ? 1 : 0;
@@ -95,6 +101,7 @@ void QuestionCycle::showQuestion(std::size_t position) {
     m_state = CycleState::Asking;
     m_browsed = false;
     m_display.showVerdict({});
+    m_display.showOtherMolecule({});
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
 }
 
@@ -118,23 +125,19 @@ void QuestionCycle::pressEnter(const std::optional<std::string>& answer) {
 void QuestionCycle::correct(const std::optional<std::string>& answer) {
     m_display.showPrompt(m_current.name);
     ++m_answeredCount;
-    const bool exact = answer && *answer == m_current.name;
-    const bool otherForm = !exact && answer && m_acceptedForms.accepts(m_current.name, *answer);
-    if (exact || otherForm) {
+    const Verdict verdict = m_judge.judge(m_current.name, answer);
+    if (verdict.right()) {
         ++m_rightCount;
         if (m_state == CycleState::Asking) {
             m_pool.removeAt(m_current.position);
             m_state = CycleState::AskingTakenOut;
         }
     }
-    noteAnswer(answer, exact || otherForm);
-    if (exact) {
-        m_display.showVerdict(kRightAnswerText);
-    } else if (otherForm) {
-        m_display.showVerdict(acceptedFormSentence(*answer));
-    } else if (!exact) {
-        m_display.showVerdict(
-            wrongAnswerReason(answer, m_current.name, m_acceptedForms.formsOf(m_current.name)));
+    noteAnswer(answer, verdict.right());
+    m_display.showVerdict(verdict.kind == VerdictKind::BankName ? std::string(kRightAnswerText)
+                                                                : verdictSentence(verdict));
+    if (verdict.other && !verdict.other->code.empty()) {
+        m_display.showOtherMolecule(verdict.other->code);
     }
     if (m_answeredCount % 5 == 0) {
         m_display.showCredits();
@@ -186,6 +189,7 @@ void QuestionCycle::browseStep() {
     m_state = CycleState::AskingTakenOut;
     m_browsed = true;
     m_display.showVerdict({});
+    m_display.showOtherMolecule({});
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/answer/answer_judge.h"
+#include "core/answer/bank_molecules.h"
 #include "core/bank/accepted_forms.h"
 #include "core/drill/question_pool.h"
 #include "core/drill/series_clock.h"
@@ -87,14 +89,21 @@ class QuestionCycle {
 public:
     QuestionCycle(FormulaRenderer& renderer, DrawingSurface& picture, DrillDisplay& display,
                   RandomPosition random);
+    // The judge names other molecules from this cycle's own index of the bank.
+    QuestionCycle(const QuestionCycle&) = delete;
+    QuestionCycle& operator=(const QuestionCycle&) = delete;
 
     // The bank the families come from; without one (a failed start-up) no family can be
     // chosen.
-    void setBank(const QuestionBank* bank) { m_bank = bank; }
+    void setBank(const QuestionBank* bank);
 
     // The other correct names the teacher allows; an answer equal to one of them counts
     // as right, exactly like the bank's name.
-    void setAcceptedForms(AcceptedForms forms) { m_acceptedForms = std::move(forms); }
+    void setAcceptedForms(AcceptedForms forms) { m_judge.setAcceptedForms(std::move(forms)); }
+    // Which correct names of the molecule count right (the folder's reglages.txt).
+    void setNameRule(NameRule rule) { m_judge.setRule(rule); }
+    const AnswerJudge& judge() const { return m_judge; }
+    AnswerJudge& judge() { return m_judge; }
 
     // A family was chosen: clock reset and started, counters reset, pool rebuilt, first
     // question. Ignored when `familyIndex` designates no family.
@@ -156,7 +165,8 @@ private:
     DrillDisplay& m_display;
     RandomPosition m_random;
     const QuestionBank* m_bank = nullptr;
-    AcceptedForms m_acceptedForms;
+    BankMolecules m_bankMolecules{nullptr};
+    AnswerJudge m_judge;
 
     QuestionPool m_pool;
     SeriesClock m_clock;

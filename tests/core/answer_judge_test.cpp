@@ -1,5 +1,6 @@
-#include "core/answer/answer_reason.h"
+#include "core/answer/answer_judge.h"
 
+#include "core/answer/verdict_wording.h"
 #include "core/text/windows1252.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace velinor {
 namespace {
 
-// A pupil's wrong answer, as met in lycée exercises, and what the drill should tell.
+// A pupil's answer, as met in lycée exercises, and what the drill should tell.
 // Texts are written in UTF-8 here and given to the drill in Windows-1252.
 struct PupilError {
     const char* row;
@@ -29,16 +30,22 @@ std::string w1252(const char* utf8) {
     return utf8ToWindows1252(utf8).bytes;
 }
 
+Verdict judged(const PupilError& error, NameRule rule = NameRule::Systematic) {
+    std::vector<std::string> lines;
+    for (const char* form : error.otherForms) {
+        lines.push_back(w1252(error.expected) + "!" + w1252(form));
+    }
+    AnswerJudge judge;
+    judge.setRule(rule);
+    judge.setAcceptedForms(AcceptedForms(lines));
+    return judge.judge(w1252(error.expected), w1252(error.typed));
+}
+
 class WrongAnswerReason : public testing::TestWithParam<PupilError> {};
 
 TEST_P(WrongAnswerReason, SaysWhatDiffers) {
-    const PupilError& error = GetParam();
-    std::vector<std::string> forms;
-    for (const char* form : error.otherForms) {
-        forms.push_back(w1252(form));
-    }
-    const std::string reason = wrongAnswerReason(w1252(error.typed), w1252(error.expected), forms);
-    EXPECT_EQ(windows1252ToUtf8(reason), error.reason);
+    const Verdict verdict = judged(GetParam());
+    EXPECT_EQ(windows1252ToUtf8(verdictSentence(verdict)), GetParam().reason);
 }
 
 const PupilError kPupilErrors[] = {
@@ -427,13 +434,10 @@ INSTANTIATE_TEST_SUITE_P(PupilErrors, WrongAnswerReason, testing::ValuesIn(kPupi
                          });
 
 TEST(WrongAnswerReason, AnswerWithACharacterOutsideWindows1252) {
-    EXPECT_EQ(windows1252ToUtf8(wrongAnswerReason(std::nullopt, w1252("éthanol"))),
+    const Verdict verdict = AnswerJudge().judge(w1252("éthanol"), std::nullopt);
+    EXPECT_EQ(verdict.kind, VerdictKind::Unwritable);
+    EXPECT_EQ(windows1252ToUtf8(verdictSentence(verdict)),
               "Ta réponse contient un caractère qui n'a pas sa place dans un nom.");
-}
-
-TEST(AcceptedFormSentence, QuotesTheFormTyped) {
-    EXPECT_EQ(windows1252ToUtf8(acceptedFormSentence(w1252("propan-2-one"))),
-              "Bonne réponse : « propan-2-one » est aussi un nom correct.");
 }
 
 } // namespace

@@ -1,0 +1,273 @@
+#include "core/answer/answer_judge.h"
+
+#include "nomenclature/canonical_form.h"
+#include "nomenclature/typed_text.h"
+#include "nomenclature/vocabulary.h"
+
+#include <algorithm>
+
+namespace velinor {
+
+namespace {
+
+using nomenclature::FormKind;
+using nomenclature::Molecule;
+using nomenclature::NameReading;
+
+// The accepted forms a wrong answer is held to, at most: a file may list many.
+constexpr std::size_t kFormsCompared = 8;
+
+Molecule withoutConfigurations(const Molecule& molecule) {
+    Molecule plain;
+    for (int atom = 0; atom < molecule.atomCount(); ++atom) {
+        plain.addAtom(molecule.element(atom));
+    }
+    for (const auto& bond : molecule.bonds()) {
+        plain.addBond(bond.from, bond.to, bond.order);
+    }
+    return plain;
+}
+
+bool sameCompound(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    return a && b && *a == *b;
+}
+
+std::string withStraightApostrophes(std::string text) {
+    std::replace(text.begin(), text.end(), '\x92', '\'');
+    return text;
+}
+
+// The first difference of form from the bank's name, else from a form the teacher lists.
+std::optional<FormDifference> closestForm(std::string_view answer, std::string_view expected,
+                                          const AcceptedForms& forms) {
+    if (auto difference = formDifference(answer, expected)) {
+        return difference;
+    }
+    std::size_t compared = 0;
+    for (const std::string& form : forms.formsOf(expected)) {
+        if (compared++ == kFormsCompared) {
+            break;
+        }
+        if (form.size() <= nomenclature::kMaxNameBytes) {
+            if (auto difference = formDifference(answer, form)) {
+                return difference;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The letter of the first (E) or (Z) a name writes, with or without its locant; 0 for none.
+char descriptorOf(std::string_view name) {
+    for (std::size_t at = 1; at < name.size(); ++at) {
+        const char letter = name[at];
+        if ((letter == 'E' || letter == 'Z') && name[at - 1] != ' ' && at + 1 < name.size() &&
+            name[at + 1] == ')') {
+            return letter;
+        }
+    }
+    return 0;
+}
+
+struct EsterWords {
+    std::string acid, alkyl;   // as written
+    std::string acidStem, alkylStem; // folded, without their endings
+};
+
+std::string plainText(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), nomenclature::plainLetter);
+    return out;
+}
+
+bool cutEnding(std::string& text, std::string_view ending) {
+    if (text.size() > ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0) {
+        text.resize(text.size() - ending.size());
+        return true;
+    }
+    return false;
+}
+
+// "éthanoate de méthyle" as its acid's word and its alcohol's, each stem without the
+// endings that differ between the two sides ("anoate", "énoate"; "yle").
+std::optional<EsterWords> esterWords(std::string_view name) {
+    using namespace nomenclature;
+    const std::string of = " " + std::string(kClassWords.of) + " ";
+    const std::string elided = " " + std::string(kClassWords.ofElided);
+    std::size_t at = name.find(of);
+    std::size_t after = at + of.size();
+    if (at == std::string_view::npos) {
+        at = name.find(elided);
+        after = at + elided.size();
+    }
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    EsterWords words{std::string(name.substr(0, at)), std::string(name.substr(after)), {}, {}};
+    words.acidStem = plainText(words.acid);
+    words.alkylStem = plainText(words.alkyl);
+    if (!cutEnding(words.acidStem, suffixWord(Suffix::Oate).text) ||
+        !cutEnding(words.alkylStem, kParentWords.ylEnd)) {
+        return std::nullopt;
+    }
+    // The ending of the parent chain: "an" of ane, "én" of ène, folded.
+    if (!cutEnding(words.acidStem, std::string_view(kParentWords.ane).substr(0, 2)) &&
+        !cutEnding(words.acidStem, plainText(kParentWords.eneElided))) {
+        return std::nullopt;
+    }
+    return words;
+}
+
+// Whether the answer names the ester asked with its two chains swapped, a slip of its own.
+bool swappedEster(std::string_view expected, std::string_view typed, Verdict& verdict) {
+    const auto asked = esterWords(expected);
+    const auto answered = esterWords(typed);
+    if (!asked || !answered || asked->acidStem == asked->alkylStem ||
+        answered->acidStem != asked->alkylStem || answered->alkylStem != asked->acidStem) {
+        return false;
+    }
+    verdict.kind = VerdictKind::EsterPartsSwapped;
+    verdict.acidPart = asked->acid;
+    verdict.alkylPart = asked->alkyl;
+    return true;
+}
+
+bool allowed(const NameReading& reading, NameRule rule) {
+    switch (rule) {
+    case NameRule::BankOnly:
+        return false;
+    case NameRule::Systematic:
+        return !reading.has(FormKind::UsualName);
+    case NameRule::Usual:
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Verdict::right() const {
+    return kind == VerdictKind::BankName || kind == VerdictKind::AllowedName ||
+           kind == VerdictKind::TeacherForm || kind == VerdictKind::TypographicApostrophe;
+}
+
+const char* Verdict::word() const {
+    if (kind == VerdictKind::BankName) {
+        return "juste";
+    }
+    return right() ? "accepté" : "faux";
+}
+
+Verdict AnswerJudge::judge(std::string_view expected, const std::optional<std::string>& answer) const {
+    Verdict verdict;
+    verdict.expected = std::string(expected);
+    if (!answer) {
+        verdict.kind = VerdictKind::Unwritable;
+        return verdict;
+    }
+    verdict.answer = *answer;
+    const std::string& typed = *answer;
+    if (typed.empty() && !expected.empty()) {
+        verdict.kind = VerdictKind::Empty;
+        return verdict;
+    }
+    if (typed.size() > nomenclature::kMaxNameBytes && typed != expected) {
+        verdict.kind = VerdictKind::TooLong;
+        return verdict;
+    }
+    // A right answer still says what it names, as a wrong one does.
+    if (typed == expected) {
+        verdict.kind = VerdictKind::BankName;
+    } else if (m_forms.accepts(expected, typed)) {
+        verdict.kind = VerdictKind::TeacherForm;
+    } else if (withStraightApostrophes(typed) == expected) {
+        verdict.kind = VerdictKind::TypographicApostrophe;
+    }
+    if (verdict.right()) {
+        if (typed.size() <= nomenclature::kMaxNameBytes) {
+            verdict.molecule = nomenclature::readName(withStraightApostrophes(typed)).molecule;
+        }
+        return verdict;
+    }
+
+    const NameReading asked = nomenclature::readName(expected);
+    NameReading read = nomenclature::readName(typed);
+    verdict.form = closestForm(typed, expected, m_forms);
+    if (!asked.molecule) {
+        if (verdict.form) {
+            verdict.kind = VerdictKind::FormSlip;
+        } else if (!swappedEster(expected, typed, verdict)) {
+            verdict.kind = VerdictKind::Unjudged;
+        }
+        return verdict;
+    }
+    if (!read.molecule) {
+        if (verdict.form) {
+            verdict.kind = VerdictKind::FormSlip;
+            return verdict;
+        }
+        verdict.failure = read.failure;
+        verdict.kind = read.failure && read.failure->kind == nomenclature::FailureKind::OutOfField
+                           ? VerdictKind::OutOfField
+                           : VerdictKind::Unreadable;
+        return verdict;
+    }
+
+    verdict.molecule = read.molecule;
+    const auto askedForm = nomenclature::canonicalForm(*asked.molecule);
+    const auto readForm = nomenclature::canonicalForm(*read.molecule);
+    if (sameCompound(askedForm, readForm)) {
+        if (verdict.form) {
+            verdict.kind = VerdictKind::FormSlip;
+        } else if (!read.breaches.empty()) {
+            verdict.kind = VerdictKind::BrokenRule;
+            verdict.breach = read.breaches.front();
+        } else if (!read.slips.empty()) {
+            verdict.kind = VerdictKind::TypingSlip;
+            verdict.slip = read.slips.front();
+        } else if (allowed(read, m_rule)) {
+            verdict.kind = VerdictKind::AllowedName;
+        } else {
+            verdict.kind = m_rule == NameRule::BankOnly ? VerdictKind::NameNotTaken
+                                                        : VerdictKind::UsualName;
+        }
+        return verdict;
+    }
+    verdict.form.reset();
+    if (sameCompound(nomenclature::canonicalForm(withoutConfigurations(*asked.molecule)),
+                     nomenclature::canonicalForm(withoutConfigurations(*read.molecule)))) {
+        // The constitution is right: the name either leaves the configuration out, gives
+        // one where there is none, or gives the other one.
+        const auto askedConfigs = asked.molecule->configs().size();
+        const auto readConfigs = read.molecule->configs().size();
+        if (!read.breaches.empty()) {
+            verdict.kind = VerdictKind::BrokenRule;
+            verdict.breach = read.breaches.front();
+        } else if (readConfigs != askedConfigs) {
+            verdict.kind = VerdictKind::BrokenRule;
+            verdict.breach = nomenclature::Breach{readConfigs < askedConfigs
+                                                      ? nomenclature::BreachKind::MissingStereo
+                                                      : nomenclature::BreachKind::NeedlessStereo,
+                                                  {}};
+        } else {
+            verdict.kind = VerdictKind::Configuration;
+            verdict.expectedDescriptor = descriptorOf(expected);
+            verdict.typedDescriptor = descriptorOf(typed);
+        }
+        return verdict;
+    }
+    if (swappedEster(expected, typed, verdict)) {
+        return verdict;
+    }
+    verdict.kind = VerdictKind::OtherMolecule;
+    if (m_namer && readForm) {
+        verdict.other = m_namer->known(*read.molecule, *readForm);
+    }
+    // A name read without slip nor broken rule is itself a correct name of what it names.
+    if (!verdict.other && read.slips.empty() && read.breaches.empty()) {
+        verdict.other = KnownMolecule{typed, {}};
+    }
+    return verdict;
+}
+
+} // namespace velinor
