@@ -34,3 +34,9 @@ linear = ms("BM_LoadBank/1000000") / load
 line("load 1,000,000 / 100,000", f"{linear:.1f}", "~ 10", linear < 13)
 family = ms("BM_FamilyChange/14/1000000") / ms("BM_FamilyChange/14/100000")
 line("family change 1,000,000 / 100,000", f"{family:.1f}", "~ 10", family < 13)
+judging = [n for n in cases if n.startswith("BM_JudgeAnswer/")]
+worst = max(judging, key=ms)
+line(f"slowest answer judged ({worst.split('/')[1]} bytes, ms)", f"{ms(worst):.3f}", "< 5",
+     ms(worst) < 5)
+first = ms("BM_FirstOtherMolecule")
+line("first answer naming another molecule (ms)", f"{first:.2f}", "< 5", first < 5)

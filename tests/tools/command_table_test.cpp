@@ -14,7 +14,8 @@ namespace velinor::testing {
 namespace {
 
 const std::vector<std::string> kCommandNames = {"render", "trace", "check", "sheet",   "structure",
-                                                "name",   "draw",  "add",   "variants", "init"};
+                                                "name",   "draw",  "add",   "variants", "init",
+                                                "judge"};
 
 std::string manualPage() {
     std::ifstream in(VELINOR_MAN_DIR "/velinor-tool.1", std::ios::binary);

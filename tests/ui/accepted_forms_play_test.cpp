@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 #include "modal_closer.h"
+#include "ui/picture_box.h"
 
 #include <QComboBox>
 #include <QInputDialog>
@@ -79,8 +80,7 @@ TEST_F(AcceptedFormsPlay, EveryListedFormIsRightInARealSeries) {
 
     type("butan-2-ol");
     EXPECT_EQ(label("Label1"), "butanone");
-    EXPECT_EQ(verdict(),
-              "Mauvaise terminaison : c'est une cétone (« -one »), pas un alcool (« -ol »).");
+    EXPECT_EQ(verdict(), "Ce nom désigne une autre molécule, « butan-2-ol » ; on attend « butanone ».");
     EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 2");
     type("");
     EXPECT_EQ(label("Label4"), "");
@@ -102,7 +102,54 @@ TEST_F(AcceptedFormsPlay, EveryListedFormIsRightInARealSeries) {
     EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 1");
 }
 
-TEST_F(AcceptedFormsPlay, WithoutTheFileOnlyTheBankNameIsRight) {
+int inkedPixels(const QImage& picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    int inked = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            inked += (pixels.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        }
+    }
+    return inked;
+}
+
+TEST_F(AcceptedFormsPlay, AnswerNamingAnotherMoleculeOfTheBankDrawsItUntilTheNextQuestion) {
+    start();
+    m_form->show();
+    control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
+    emit control<QComboBox>("famille")->activated(0);
+    auto* picture = control<PictureBox>("Image1");
+    const QImage asked = picture->picture();
+    ASSERT_EQ(label("Label1"), "Mets ci-dessous le nom de la molécule");
+
+    type("butanone");
+    EXPECT_EQ(verdict(), "Ce nom désigne une autre molécule, « butanone » ; on attend « propanone ».");
+    const QImage both = picture->picture();
+    EXPECT_EQ(both.size(), asked.size());
+    EXPECT_GT(inkedPixels(both), inkedPixels(asked));
+
+    // The same question comes back alone: nothing of the other molecule stays.
+    type("");
+    EXPECT_EQ(picture->picture(), asked);
+
+    // A molecule the bank lacks is named by the pupil's correct name, and not drawn.
+    type("pentan-2-one");
+    EXPECT_EQ(verdict(), "Ce nom désigne une autre molécule, « pentan-2-one » ; on attend « propanone ».");
+    EXPECT_EQ(picture->picture(), asked);
+}
+
+TEST_F(AcceptedFormsPlay, WithoutTheFileAnotherSystematicNameIsRight) {
+    start();
+    m_form->show();
+    control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
+    emit control<QComboBox>("famille")->activated(0);
+    type("propan-2-one");
+    EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 1");
+    EXPECT_EQ(verdict(), "Bonne réponse : « propan-2-one » est aussi un nom correct.");
+}
+
+TEST_F(AcceptedFormsPlay, WhereTheFolderTakesTheBankNameOnlyNoOtherNameIsRight) {
+    m_folder.write("reglages.txt", "noms=banque\r\n");
     start();
     m_form->show();
     control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
