@@ -90,7 +90,8 @@ std::optional<QuestionBank> bankOf(const fs::path& folder) {
 int runJudge(const Arguments& args) {
     const ToolOptions given(args, {});
     given.operandCount(0, 1, "un dossier");
-    const fs::path folder = given.operands().empty() ? fs::path(".") : fs::path(given.operands()[0]);
+    const fs::path folder =
+        given.operands().empty() ? fs::path(".") : fs::path(given.operands()[0]);
     AnswerJudge judge;
     std::optional<QuestionBank> bank;
     try {
@@ -133,8 +134,8 @@ int runJudge(const Arguments& args) {
         const Verdict verdict =
             judge.judge(*expected, windows1252Line(std::string_view(line).substr(tab + 1)));
         std::cout << verdict.word() << '\t'
-                  << (verdict.molecule ? chem::isomericSmiles(*verdict.molecule) : "aucune")
-                  << '\t' << windows1252ToUtf8(verdictSentence(verdict)) << '\n';
+                  << (verdict.molecule ? chem::isomericSmiles(*verdict.molecule) : "aucune") << '\t'
+                  << windows1252ToUtf8(verdictSentence(verdict)) << '\n';
     }
     return status;
 }

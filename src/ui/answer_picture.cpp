@@ -67,12 +67,12 @@ QImage pictureWithAnswer(const QImage& asked, const std::string& answerCode) {
     const int width = kPictureWidth - 2 * kMargin;
     const int height = kPictureHeight - 2 * kMargin;
     // Under: the two heights and the caption share the height; beside: the widths share it.
-    const qreal under = std::min({1.0, qreal(width) / std::max(askedBox.width(), answerBox.width()),
-                                  qreal(height - kGap - captionHeight) /
-                                      (askedBox.height() + answerBox.height())});
-    const qreal beside = std::min(
-        {1.0, qreal(width - kGap) / (askedBox.width() + answerBox.width()),
-         qreal(height) / std::max(askedBox.height(), answerBox.height() + captionHeight)});
+    const qreal under =
+        std::min({1.0, qreal(width) / std::max(askedBox.width(), answerBox.width()),
+                  qreal(height - kGap - captionHeight) / (askedBox.height() + answerBox.height())});
+    const qreal beside =
+        std::min({1.0, qreal(width - kGap) / (askedBox.width() + answerBox.width()),
+                  qreal(height) / std::max(askedBox.height(), answerBox.height() + captionHeight)});
     const bool stacked = under >= beside;
     const qreal scale = std::max(stacked ? under : beside, 0.1);
 
@@ -82,10 +82,10 @@ QImage pictureWithAnswer(const QImage& asked, const std::string& answerCode) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF askedTarget(kMargin, kMargin, askedBox.width() * scale, askedBox.height() * scale);
-    const QPointF answerAt =
-        stacked ? QPointF(kMargin, askedTarget.bottom() + kGap + captionHeight)
-                : QPointF(askedTarget.right() + kGap, kMargin + captionHeight);
-    const QRectF answerTarget(answerAt, QSizeF(answerBox.width() * scale, answerBox.height() * scale));
+    const QPointF answerAt = stacked ? QPointF(kMargin, askedTarget.bottom() + kGap + captionHeight)
+                                     : QPointF(askedTarget.right() + kGap, kMargin + captionHeight);
+    const QRectF answerTarget(answerAt,
+                              QSizeF(answerBox.width() * scale, answerBox.height() * scale));
     const auto source = [ratio](const QRect& box) {
         return QRectF(box.x() * ratio, box.y() * ratio, box.width() * ratio, box.height() * ratio);
     };
@@ -93,8 +93,9 @@ QImage pictureWithAnswer(const QImage& asked, const std::string& answerCode) {
     painter.drawImage(answerTarget, answer, source(answerBox));
     painter.setFont(captionFont);
     painter.setPen(kCaptionColour);
-    painter.drawText(QPointF(answerTarget.left(), answerTarget.top() - QFontMetrics(captionFont).descent() - 2),
-                     caption);
+    painter.drawText(
+        QPointF(answerTarget.left(), answerTarget.top() - QFontMetrics(captionFont).descent() - 2),
+        caption);
     return picture;
 }
 

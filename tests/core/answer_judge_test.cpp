@@ -97,8 +97,7 @@ const PupilAnswer kSlipsOfForm[] = {
      "Il manque une espace : « acide méthanoïque »."},
     {"trailing_space", "propanone", "propanone ", K::FormSlip,
      "Espace en trop à la fin de la réponse."},
-    {"leading_space", "éthanal", " éthanal", K::FormSlip,
-     "Espace en trop au début de la réponse."},
+    {"leading_space", "éthanal", " éthanal", K::FormSlip, "Espace en trop au début de la réponse."},
     {"apostrophe_left_out", "chlorure d'éthanoyle", "chlorure d éthanoyle", K::FormSlip,
      "Il manque l'apostrophe : « d'éthanoyle »."},
     {"de_not_elided", "éthanoate d'éthyle", "éthanoate de éthyle", K::FormSlip,
@@ -115,8 +114,12 @@ const PupilAnswer kSlipsOfForm[] = {
     {"e_added_to_the_ending", "propan-2-ol", "propan-2-ole", K::FormSlip,
      "Le « e » est en trop : on écrit « ol »."},
     // The answer is held to the forms the teacher lists too.
-    {"closest_form_speaks", "éthanoate de 1-méthyléthyle", "ethanoate de propan-2-yle", K::FormSlip,
-     "Il manque un accent : on écrit « éthanoate ».", NameRule::Systematic,
+    {"closest_form_speaks",
+     "éthanoate de 1-méthyléthyle",
+     "ethanoate de propan-2-yle",
+     K::FormSlip,
+     "Il manque un accent : on écrit « éthanoate ».",
+     NameRule::Systematic,
      {"éthanoate de propan-2-yle"}},
     // The curly apostrophe of word processors is the apostrophe itself.
     {"curly_apostrophe", "éthanoate d'éthyle", "éthanoate d’éthyle", K::TypographicApostrophe,
@@ -133,8 +136,12 @@ const PupilAnswer kSameMolecule[] = {
     {"ketone_locant_of_1993", "2-méthylcyclohexan-1-one", "2-méthylcyclohexanone", K::AllowedName},
     {"bank_only_takes_the_bank_name", "propanone", "propan-2-one", K::NameNotTaken,
      "C'est aussi un nom correct, mais ici on attend « propanone ».", NameRule::BankOnly},
-    {"teacher_form_under_bank_only", "propanone", "diméthylcétone", K::TeacherForm,
-     "Bonne réponse : « diméthylcétone » est aussi un nom correct.", NameRule::BankOnly,
+    {"teacher_form_under_bank_only",
+     "propanone",
+     "diméthylcétone",
+     K::TeacherForm,
+     "Bonne réponse : « diméthylcétone » est aussi un nom correct.",
+     NameRule::BankOnly,
      {"diméthylcétone"}},
     // Usual names: right only where the folder takes them.
     {"usual_acid_name", "acide propanoïque", "acide propionique", K::UsualName,
@@ -192,8 +199,7 @@ const PupilAnswer kOtherMolecules[] = {
     {"other_halogen", "2-chloropropane", "2-bromopropane", K::OtherMolecule},
     {"usual_name_of_another_chain", "acide propanoïque", "acide acétique", K::OtherMolecule},
     {"locants_that_make_another_chain", "2,3-diméthylbutane", "3,4-diméthylbutane",
-     K::OtherMolecule,
-     "Ce nom désigne une autre molécule ; on attend « 2,3-diméthylbutane »."},
+     K::OtherMolecule, "Ce nom désigne une autre molécule ; on attend « 2,3-diméthylbutane »."},
     {"ester_parts_swapped", "éthanoate de méthyle", "méthanoate d'éthyle", K::EsterPartsSwapped,
      "Les deux parties de l'ester sont inversées : l'acide donne « éthanoate », l'alcool "
      "« méthyle »."},
@@ -261,14 +267,13 @@ TEST(AnswerJudge, OtherMoleculeIsNamedByTheNamer) {
 TEST(AnswerJudge, LongAnswersAreJudgedAtOnce) {
     // The answer box holds 32,767 characters: an answer of that length, and one made of
     // a name repeated, are both judged without reading them as names.
-    for (const std::string& typed :
-         {std::string(32767, 'e'), [] {
-              std::string repeated;
-              while (repeated.size() < 32700) {
-                  repeated += w1252("2,2,4-triméthylpentane ");
-              }
-              return repeated;
-          }()}) {
+    for (const std::string& typed : {std::string(32767, 'e'), [] {
+                                         std::string repeated;
+                                         while (repeated.size() < 32700) {
+                                             repeated += w1252("2,2,4-triméthylpentane ");
+                                         }
+                                         return repeated;
+                                     }()}) {
         const Verdict verdict = AnswerJudge().judge(w1252("2,2,4-triméthylpentane"), typed);
         EXPECT_EQ(verdict.kind, K::TooLong);
         EXPECT_FALSE(verdict.right());

@@ -43,15 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"LfAndBlanksAroundTheSign", "  noms = usuels \n", NameRule::Usual, 0},
         SettingsCase{"NotesAndBlankLines", "# r\xE9glages de la classe\r\n\r\nnoms=banque",
                      NameRule::BankOnly, 0},
-        SettingsCase{"LaterKeysLeftAlone", "noms=banque\r\nsons=non\r\n", NameRule::BankOnly,
-                     0},
+        SettingsCase{"LaterKeysLeftAlone", "noms=banque\r\nsons=non\r\n", NameRule::BankOnly, 0},
         SettingsCase{"UnknownValueKeepsTheDefault", "noms=tous\r\n", NameRule::Systematic, 1},
         SettingsCase{"ValueIsCaseSensitive", "noms=Banque\r\n", NameRule::Systematic, 1},
         SettingsCase{"AccentedValueIsNotTheKeyword", "noms=syst\xE9matiques\r\n",
                      NameRule::Systematic, 1},
         SettingsCase{"LineWithoutSign", "noms banque\r\n", NameRule::Systematic, 1},
-        SettingsCase{"FirstOfTwoValuesHolds", "noms=banque\r\nnoms=usuels\r\n",
-                     NameRule::BankOnly, 1},
+        SettingsCase{"FirstOfTwoValuesHolds", "noms=banque\r\nnoms=usuels\r\n", NameRule::BankOnly,
+                     1},
         SettingsCase{"NulEndsTheText", "noms=banque\r\n\0noms=usuels"sv, NameRule::BankOnly, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 

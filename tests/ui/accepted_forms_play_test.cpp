@@ -80,7 +80,8 @@ TEST_F(AcceptedFormsPlay, EveryListedFormIsRightInARealSeries) {
 
     type("butan-2-ol");
     EXPECT_EQ(label("Label1"), "butanone");
-    EXPECT_EQ(verdict(), "Ce nom désigne une autre molécule, « butan-2-ol » ; on attend « butanone ».");
+    EXPECT_EQ(verdict(),
+              "Ce nom désigne une autre molécule, « butan-2-ol » ; on attend « butanone ».");
     EXPECT_EQ(m_form->panelText(3), "1 bonnes réponses sur 2");
     type("");
     EXPECT_EQ(label("Label4"), "");
@@ -123,7 +124,8 @@ TEST_F(AcceptedFormsPlay, AnswerNamingAnotherMoleculeOfTheBankDrawsItUntilTheNex
     ASSERT_EQ(label("Label1"), "Mets ci-dessous le nom de la molécule");
 
     type("butanone");
-    EXPECT_EQ(verdict(), "Ce nom désigne une autre molécule, « butanone » ; on attend « propanone ».");
+    EXPECT_EQ(verdict(),
+              "Ce nom désigne une autre molécule, « butanone » ; on attend « propanone ».");
     const QImage both = picture->picture();
     EXPECT_EQ(both.size(), asked.size());
     EXPECT_GT(inkedPixels(both), inkedPixels(asked));
@@ -134,7 +136,8 @@ TEST_F(AcceptedFormsPlay, AnswerNamingAnotherMoleculeOfTheBankDrawsItUntilTheNex
 
     // A molecule the bank lacks is named by the pupil's correct name, and not drawn.
     type("pentan-2-one");
-    EXPECT_EQ(verdict(), "Ce nom désigne une autre molécule, « pentan-2-one » ; on attend « propanone ».");
+    EXPECT_EQ(verdict(),
+              "Ce nom désigne une autre molécule, « pentan-2-one » ; on attend « propanone ».");
     EXPECT_EQ(picture->picture(), asked);
 }
 

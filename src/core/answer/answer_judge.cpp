@@ -70,7 +70,7 @@ char descriptorOf(std::string_view name) {
 }
 
 struct EsterWords {
-    std::string acid, alkyl;   // as written
+    std::string acid, alkyl;         // as written
     std::string acidStem, alkylStem; // folded, without their endings
 };
 
@@ -81,7 +81,8 @@ std::string plainText(std::string_view text) {
 }
 
 bool cutEnding(std::string& text, std::string_view ending) {
-    if (text.size() > ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0) {
+    if (text.size() > ending.size() &&
+        text.compare(text.size() - ending.size(), ending.size(), ending) == 0) {
         text.resize(text.size() - ending.size());
         return true;
     }
@@ -158,7 +159,8 @@ const char* Verdict::word() const {
     return right() ? "accepté" : "faux";
 }
 
-Verdict AnswerJudge::judge(std::string_view expected, const std::optional<std::string>& answer) const {
+Verdict AnswerJudge::judge(std::string_view expected,
+                           const std::optional<std::string>& answer) const {
     Verdict verdict;
     verdict.expected = std::string(expected);
     if (!answer) {
@@ -228,8 +230,8 @@ Verdict AnswerJudge::judge(std::string_view expected, const std::optional<std::s
         } else if (allowed(read, m_rule)) {
             verdict.kind = VerdictKind::AllowedName;
         } else {
-            verdict.kind = m_rule == NameRule::BankOnly ? VerdictKind::NameNotTaken
-                                                        : VerdictKind::UsualName;
+            verdict.kind =
+                m_rule == NameRule::BankOnly ? VerdictKind::NameNotTaken : VerdictKind::UsualName;
         }
         return verdict;
     }

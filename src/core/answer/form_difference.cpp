@@ -1,6 +1,7 @@
 #include "core/answer/form_difference.h"
 
 #include "nomenclature/typed_text.h"
+#include "nomenclature/vocabulary.h"
 
 #include <algorithm>
 #include <vector>
@@ -43,7 +44,8 @@ std::string folded(std::string_view s) {
 
 std::string withoutSeparators(std::string_view s) {
     std::string out;
-    std::copy_if(s.begin(), s.end(), std::back_inserter(out), [](char c) { return !isSeparator(c); });
+    std::copy_if(s.begin(), s.end(), std::back_inserter(out),
+                 [](char c) { return !isSeparator(c); });
     return out;
 }
 
@@ -167,10 +169,12 @@ Difference separatorDifference(std::string_view answer, std::string_view correct
             continue;
         }
         if (k == 0 && wanted.empty()) {
-            return FormDifference{holds(typed, ' ') ? Kind::BlankAtStart : Kind::SignAtStart, {}, {}, {}};
+            return FormDifference{
+                holds(typed, ' ') ? Kind::BlankAtStart : Kind::SignAtStart, {}, {}, {}};
         }
         if (k + 1 == expectedRuns.size() && wanted.empty()) {
-            return FormDifference{holds(typed, ' ') ? Kind::BlankAtEnd : Kind::SignAtEnd, {}, {}, {}};
+            return FormDifference{
+                holds(typed, ' ') ? Kind::BlankAtEnd : Kind::SignAtEnd, {}, {}, {}};
         }
         // The correct text on both sides of the place that differs.
         const std::size_t at = expectedRuns[k].next;
@@ -182,19 +186,29 @@ Difference separatorDifference(std::string_view answer, std::string_view correct
         while (end < correct.size() && !isSeparator(correct[end])) {
             ++end;
         }
-        return FormDifference{separatorKind(wanted, typed),
-                              std::string(correct.substr(begin, end - begin)), {}, {}};
+        return FormDifference{
+            separatorKind(wanted, typed), std::string(correct.substr(begin, end - begin)), {}, {}};
     }
     return std::nullopt;
 }
 
+// The joining word of an ester or a halide as it stands between two words: " de ", " d'".
+std::string fullLink() {
+    return " " + std::string(nomenclature::kClassWords.of) + " ";
+}
+
+std::string elidedLink() {
+    return " " + std::string(nomenclature::kClassWords.ofElided);
+}
+
 // " d'" written out as " de ", so that an elision is the only thing left to compare.
 std::string withoutElision(std::string_view foldedText) {
+    const std::string elided = elidedLink();
     std::string out;
     for (std::size_t i = 0; i < foldedText.size(); ++i) {
-        if (foldedText.substr(i, 3) == " d'") {
-            out += " de ";
-            i += 2;
+        if (foldedText.substr(i, elided.size()) == elided) {
+            out += fullLink();
+            i += elided.size() - 1;
         } else {
             out += foldedText[i];
         }
@@ -206,15 +220,22 @@ Difference elisionDifference(std::string_view answer, std::string_view correct) 
     if (withoutElision(folded(answer)) != withoutElision(folded(correct))) {
         return std::nullopt;
     }
-    const auto elided = correct.find(" d'");
+    const std::string elidedWord = elidedLink();
+    const std::string fullWord = fullLink();
+    const auto elided = correct.find(elidedWord);
     if (elided != std::string_view::npos) {
-        return FormDifference{Kind::ElisionWanted, "d'" + wordAt(correct, elided + 3), {}, {}};
+        return FormDifference{Kind::ElisionWanted,
+                              elidedWord.substr(1) + wordAt(correct, elided + elidedWord.size()),
+                              {},
+                              {}};
     }
-    const auto full = correct.find(" de ");
+    const auto full = correct.find(fullWord);
     if (full != std::string_view::npos) {
+        const std::size_t word = wordAt(correct, full + fullWord.size()).size();
         return FormDifference{Kind::ElisionRefused,
-                              std::string(correct.substr(full + 1, wordAt(correct, full + 4).size() + 3)),
-                              {}, {}};
+                              std::string(correct.substr(full + 1, word + fullWord.size() - 1)),
+                              {},
+                              {}};
     }
     return std::nullopt;
 }
@@ -222,7 +243,7 @@ Difference elisionDifference(std::string_view answer, std::string_view correct) 
 // "benzoate éthyle", "chlorure benzoyle": the word that joins the two parts left out.
 Difference linkDifference(std::string_view answer, std::string_view correct) {
     const std::string wanted = folded(correct);
-    for (const std::string_view link : {" de ", " d'"}) {
+    for (const std::string& link : {fullLink(), elidedLink()}) {
         const auto at = wanted.find(link);
         if (at == std::string::npos) {
             continue;
@@ -230,8 +251,11 @@ Difference linkDifference(std::string_view answer, std::string_view correct) {
         std::string without = wanted;
         without.replace(at, link.size(), " ");
         if (withoutSeparators(folded(answer)) == withoutSeparators(without)) {
-            return FormDifference{Kind::MissingLink, std::string(correct),
-                                  std::string(correct.substr(at + 1, 2)), {}};
+            return FormDifference{Kind::MissingLink,
+                                  std::string(correct),
+                                  link == fullLink() ? nomenclature::kClassWords.of
+                                                     : nomenclature::kClassWords.ofElided,
+                                  {}};
         }
     }
     return std::nullopt;

@@ -9,28 +9,28 @@ namespace velinor {
 // How an answer differs in form only from a correct name: the same letters and words,
 // written otherwise. Windows-1252 bytes.
 enum class FormDifferenceKind {
-    CapitalWanted,     // `word` is the letter written small
-    NoCapital,         // a capital where the name has none
+    CapitalWanted, // `word` is the letter written small
+    NoCapital,     // a capital where the name has none
     MissingAccent,
     ExtraAccent,
-    WrongAccent,       // `wanted` and `typed` are the two letters
+    WrongAccent, // `wanted` and `typed` are the two letters
     BlankAtStart,
     SignAtStart,
     BlankAtEnd,
     SignAtEnd,
     CommaBetweenLocants,
     MissingApostrophe,
-    CurlyApostrophe,   // ’ where the name has '
+    CurlyApostrophe, // ’ where the name has '
     MissingHyphen,
     MissingBlank,
     ExtraComma,
     ExtraHyphen,
     ExtraBlank,
-    OtherSigns,        // the signs between the words are not the right ones
-    ElisionWanted,     // "de éthyle": `word` is "d'éthyle"
-    ElisionRefused,    // "d'propyle": `word` is "de propyle"
-    MissingLink,       // "benzoate éthyle": `word` is the whole name, `wanted` "de" or "d'"
-    MissingE,          // "éthyl" for "éthyle"
+    OtherSigns,     // the signs between the words are not the right ones
+    ElisionWanted,  // "de éthyle": `word` is "d'éthyle"
+    ElisionRefused, // "d'propyle": `word` is "de propyle"
+    MissingLink,    // "benzoate éthyle": `word` is the whole name, `wanted` "de" or "d'"
+    MissingE,       // "éthyl" for "éthyle"
     ExtraE,
 };
 

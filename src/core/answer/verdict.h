@@ -12,24 +12,24 @@ namespace velinor {
 // What the judge found of an answer, before any wording: the words of the drill's
 // sentence are verdict_wording's alone.
 enum class VerdictKind {
-    BankName,          // right: the bank's name, byte for byte
-    AllowedName,       // right: another name of the molecule that the folder allows
-    TeacherForm,       // right: a form the teacher lists in variantes.txt
+    BankName,              // right: the bank's name, byte for byte
+    AllowedName,           // right: another name of the molecule that the folder allows
+    TeacherForm,           // right: a form the teacher lists in variantes.txt
     TypographicApostrophe, // right: the bank's name with ’ for '
-    FormSlip,          // the molecule, but written otherwise: `form`
-    TypingSlip,        // the molecule, with a slip the reader forgave: `slip`
-    NameNotTaken,      // the molecule by a correct name, where the folder takes the bank's only
-    UsualName,         // the molecule by a usual name, where the folder asks a systematic one
-    BrokenRule,        // the molecule, by a name that breaks `breach`
-    Configuration,     // the other configuration of the same C=C: `descriptors`
-    EsterPartsSwapped, // the acid's chain and the alcohol's swapped: `parts`
-    OtherMolecule,     // another molecule: `other` when its name is known
-    Unreadable,        // no molecule: `failure`
-    OutOfField,        // a name, of a molecule the programme leaves out: `failure`
-    Empty,             // nothing typed
-    Unwritable,        // a character Windows-1252 cannot hold
-    TooLong,           // far longer than any name
-    Unjudged,          // the bank's name itself could not be read: the answer is not it
+    FormSlip,              // the molecule, but written otherwise: `form`
+    TypingSlip,            // the molecule, with a slip the reader forgave: `slip`
+    NameNotTaken,          // the molecule by a correct name, where the folder takes the bank's only
+    UsualName,             // the molecule by a usual name, where the folder asks a systematic one
+    BrokenRule,            // the molecule, by a name that breaks `breach`
+    Configuration,         // the other configuration of the same C=C: `descriptors`
+    EsterPartsSwapped,     // the acid's chain and the alcohol's swapped: `parts`
+    OtherMolecule,         // another molecule: `other` when its name is known
+    Unreadable,            // no molecule: `failure`
+    OutOfField,            // a name, of a molecule the programme leaves out: `failure`
+    Empty,                 // nothing typed
+    Unwritable,            // a character Windows-1252 cannot hold
+    TooLong,               // far longer than any name
+    Unjudged,              // the bank's name itself could not be read: the answer is not it
 };
 
 // Another molecule than the one asked, as the drill can show it.

@@ -152,15 +152,15 @@ std::string verdictSentence(const Verdict& verdict) {
     case VerdictKind::NameNotTaken:
         return "C'est aussi un nom correct, mais ici on attend "_w1252 + quoted(expected) + ".";
     case VerdictKind::UsualName:
-        return "C'est un nom usuel ; on attend ici le nom systématique : "_w1252 + quoted(expected) +
-               ".";
+        return "C'est un nom usuel ; on attend ici le nom systématique : "_w1252 +
+               quoted(expected) + ".";
     case VerdictKind::BrokenRule:
         return breachSentence(verdict.breach->kind, expected);
     case VerdictKind::Configuration:
         if (verdict.expectedDescriptor != 0 && verdict.typedDescriptor != 0 &&
             verdict.expectedDescriptor != verdict.typedDescriptor) {
-            return std::string("Configuration inversée : c'est ("_w1252) + verdict.expectedDescriptor +
-                   "), pas (" + verdict.typedDescriptor + ").";
+            return std::string("Configuration inversée : c'est ("_w1252) +
+                   verdict.expectedDescriptor + "), pas (" + verdict.typedDescriptor + ").";
         }
         return "Configuration inversée : c'est "_w1252 + quoted(expected) + ".";
     case VerdictKind::EsterPartsSwapped:
@@ -185,7 +185,8 @@ std::string verdictSentence(const Verdict& verdict) {
     case VerdictKind::Unwritable:
         return "Ta réponse contient un caractère qui n'a pas sa place dans un nom."_w1252;
     case VerdictKind::TooLong:
-        return "Ta réponse est bien trop longue pour un nom : on écrit "_w1252 + quoted(expected) + ".";
+        return "Ta réponse est bien trop longue pour un nom : on écrit "_w1252 + quoted(expected) +
+               ".";
     case VerdictKind::Unjudged:
         return "On attend "_w1252 + quoted(expected) + ".";
     }

@@ -83,7 +83,8 @@ FolderSettings parseFolderSettings(std::string_view bytes, std::vector<std::stri
             return;
         }
         if (namesGiven) {
-            faults.push_back(where + "la clé noms est donnée deux fois ; la première valeur compte."_w1252);
+            faults.push_back(where +
+                             "la clé noms est donnée deux fois ; la première valeur compte."_w1252);
             return;
         }
         namesGiven = true;
@@ -99,7 +100,8 @@ FolderSettings parseFolderSettings(std::string_view bytes, std::vector<std::stri
 }
 
 std::string folderSettingsText(const FolderSettings& settings) {
-    return joinLinesCrLf({std::string(kNamesKey) + "=" + std::string(nameRuleValue(settings.names))});
+    return joinLinesCrLf(
+        {std::string(kNamesKey) + "=" + std::string(nameRuleValue(settings.names))});
 }
 
 FolderSettings loadFolderSettings(const std::filesystem::path& folder,
