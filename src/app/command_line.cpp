@@ -111,17 +111,32 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string helpText() {
+#if defined(_WIN32)
+    const char* userFolder = "                   %APPDATA%\\Velinor ; la banque est celle qui est\n"
+                             "                   installée à côté de velinor.exe\n";
+    const char* classSetting = "(valeur ClassFolder de HKLM ou HKCU\\Software\\Velinor)";
+#else
+    const char* userFolder = "                   $XDG_DATA_HOME/velinor (~/.local/share/velinor par\n"
+                             "                   défaut) ; la banque est celle qui est installée\n";
+    const char* classSetting = "(ClassFolder= dans /etc/velinor/velinor.conf)";
+#endif
     return std::string(kUsage) +
            "Exercices de nomenclature organique : nommer les molécules dessinées.\n"
            "\n"
-           "Le programme lit famille.txt, formule.txt et score.txt dans le dossier où il\n"
-           "joue, et réécrit score.txt après chaque record.\n"
+           "Le programme lit famille.txt et formule.txt dans le dossier de la banque,\n"
+           "score.txt dans celui des records, et réécrit score.txt après chaque record.\n"
            "\n"
+#if defined(_WIN32)
+           "  (sans argument)  joue dans le dossier de travail, ou à côté de velinor.exe\n"
+           "                   pour la copie portable (sans installation)\n"
+#else
            "  (sans argument)  joue dans le dossier de travail\n"
+#endif
            "  DOSSIER          joue dans DOSSIER (le dossier d'une classe, par exemple)\n"
-           "  --user-folder    joue dans le dossier personnel de l'utilisateur,\n"
-           "                   $XDG_DATA_HOME/velinor (~/.local/share/velinor par défaut),\n"
-           "                   rempli au premier lancement avec les fichiers livrés\n"
+           "  --user-folder    joue dans le dossier de classe choisi par l'établissement\n"
+           "                   " + classSetting + ",\n"
+           "                   sinon garde les records dans le dossier personnel,\n" +
+           userFolder +
            "  -h, --help       affiche cette aide\n"
            "  --version        affiche la version\n";
 }
@@ -130,24 +145,31 @@ std::string versionText() {
     return std::string("velinor ") + VELINOR_VERSION + "\n";
 }
 
-std::optional<int> answerInformationRequest(int argc, char** argv) {
+std::optional<std::string> informationRequested(int argc, char** argv) {
     const ParsedCommandLine parsed = parseCommandLine(argumentsOf(argc, argv));
     if (!parsed.request || parsed.request->action == StartRequest::Action::Play) {
         return std::nullopt;
     }
-    const std::string text =
-        parsed.request->action == StartRequest::Action::Help ? helpText() : versionText();
-    std::fputs(text.c_str(), stdout);
+    return parsed.request->action == StartRequest::Action::Help ? helpText() : versionText();
+}
+
+std::optional<int> answerInformationRequest(int argc, char** argv) {
+    const auto text = informationRequested(argc, argv);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::fputs(text->c_str(), stdout);
     return 0;
 }
 
 PlayRequest playRequest(int argc, char** argv) {
     ParsedCommandLine parsed = parseCommandLine(argumentsOf(argc, argv));
     if (!parsed.request) {
-        std::fprintf(stderr, "velinor : %s\n%s", parsed.error.c_str(), kUsage);
-        return {std::nullopt, 2};
+        std::string message = "velinor : " + parsed.error + "\n" + kUsage;
+        std::fputs(message.c_str(), stderr);
+        return {std::nullopt, 2, std::move(message)};
     }
-    return {std::move(parsed.request), 0};
+    return {std::move(parsed.request), 0, {}};
 }
 
 } // namespace velinor

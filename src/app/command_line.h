@@ -35,16 +35,20 @@ inline constexpr const char* kUserFolderOption = "--user-folder";
 std::string helpText();
 std::string versionText();
 
+// The help or the version when the arguments ask for one.
+std::optional<std::string> informationRequested(int argc, char** argv);
+
 // Prints the help or the version on standard output when the arguments ask for one and
 // returns the exit status; otherwise nothing. Needs no display.
 std::optional<int> answerInformationRequest(int argc, char** argv);
 
 // Parses the arguments before the GUI library sees them, its own options passed over; a
-// bad argument is reported on
-// standard error with the usage, and `status` is then the exit status.
+// bad argument is reported on standard error with the usage, `message` is then that text
+// (UTF-8), for a window to show too, and `status` the exit status.
 struct PlayRequest {
     std::optional<StartRequest> request;
     int status = 0;
+    std::string message;
 };
 PlayRequest playRequest(int argc, char** argv);
 

@@ -1,8 +1,12 @@
 #include "app/enter_folder.h"
 
+#include "app/folder_problem.h"
 #include "app/play_folder.h"
+#include "core/bank/question_bank.h"
 #if defined(_WIN32)
 #include "app/windows_start.h"
+#else
+#include "app/class_folder_setting.h"
 #endif
 
 #include <QMessageBox>
@@ -14,13 +18,49 @@ namespace velinor {
 
 namespace fs = std::filesystem;
 
-fs::path openPlayFolder(const StartRequest& request, const fs::path& shipped) {
+namespace {
+
+StartEnvironment startEnvironment(const fs::path& shipped) {
 #if defined(_WIN32)
-    const PlayFolder choice = chooseWindowsPlayFolder(request, shipped, ::_wgetenv(L"APPDATA"));
+    return windowsStartEnvironment(shipped, ::_wgetenv(L"APPDATA"));
 #else
-    const PlayFolder choice =
-        choosePlayFolder(request, shipped, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    StartEnvironment environment;
+    environment.installed = shipped;
+    environment.user = userFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (environment.user.empty()) {
+        environment.userProblem = "Ne peut trouver le dossier personnel : ni XDG_DATA_HOME ni "
+                                  "HOME ne donnent un chemin absolu\n";
+    }
+    environment.classFolder = classFolderInSettings(kMachineSettingsFile);
+    return environment;
 #endif
+}
+
+// A bank that is not where the drill looks is said with the folder it looked in: a
+// shortcut started from elsewhere shows at once which folder it played on.
+std::string missingBank(const fs::path& folder) {
+    std::string missing;
+    for (const char* name : {kFamilyFileName, kFormulaFileName}) {
+        std::error_code error;
+        if (!fs::exists(folder / name, error)) {
+            missing += std::string(missing.empty() ? "" : " ni ") + name;
+        }
+    }
+    if (missing.empty()) {
+        return {};
+    }
+    std::error_code ignored;
+    return "Ne trouve pas " + missing + " dans le dossier " +
+           shown(fs::weakly_canonical(fs::absolute(folder, ignored), ignored)) + "\n";
+}
+
+} // namespace
+
+PlayPlace openPlayFolder(const StartRequest& request, const fs::path& shipped) {
+    PlayFolder choice = choosePlayFolder(request, startEnvironment(shipped));
+    if (choice.place) {
+        choice.problem += missingBank(choice.place->bank);
+    }
     if (!choice.problem.empty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Velinor"),
                               QString::fromUtf8(choice.problem).trimmed());
@@ -28,7 +68,7 @@ fs::path openPlayFolder(const StartRequest& request, const fs::path& shipped) {
     // The root holds no question file and is not the user's to write: the drill then
     // loads nothing, as when its files are missing, and never writes into another bank by
     // mistake.
-    return choice.folder.value_or(fs::path("/"));
+    return choice.place.value_or(PlayPlace{fs::path("/"), fs::path("/")});
 }
 
 } // namespace velinor

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <string>
@@ -25,17 +26,36 @@ int main(int argc, char** argv) {
     argc = utf8Arguments.argc();
     argv = utf8Arguments.argv();
 #endif
+#if defined(_WIN32)
+    // Started from a shortcut or the Explorer, the program has no console to print on.
+    if (!velinor::hasStandardOutput()) {
+        if (const auto text = velinor::informationRequested(argc, argv)) {
+            QApplication app(argc, argv);
+            QMessageBox::information(nullptr, QStringLiteral("Velinor"), QString::fromUtf8(*text));
+            return 0;
+        }
+    }
+#endif
     if (const auto status = velinor::answerInformationRequest(argc, argv)) {
         return *status;
     }
     // Every argument is read before the display is opened, so that a bad one is said
     // even where no screen is.
     const velinor::PlayRequest play = velinor::playRequest(argc, argv);
+    const auto missing = velinor::missingDisplay(
+        velinor::displayEnvironment(std::vector<std::string>(argv + 1, argv + argc)));
     if (!play.request) {
+        // Said in a window too: a shortcut with a mistyped argument must not do nothing.
+        if (!missing) {
+            QApplication app(argc, argv);
+            velinor::installQtFrenchTranslations(app);
+            velinor::StartCheck startCheck;
+            QMessageBox::critical(nullptr, QStringLiteral("Velinor"),
+                                  QString::fromUtf8(play.message).trimmed());
+        }
         return play.status;
     }
-    if (const auto missing = velinor::missingDisplay(
-            velinor::displayEnvironment(std::vector<std::string>(argv + 1, argv + argc)))) {
+    if (missing) {
         std::fprintf(stderr, "velinor : %s\n", missing->c_str());
         return 1;
     }
@@ -54,7 +74,8 @@ int main(int argc, char** argv) {
                            "/" VELINOR_SHIPPED_FROM_BIN);
 #endif
 
-    ProgramWindows windows = makeProgramWindows(velinor::timeSeededRandomPosition(), folder);
+    ProgramWindows windows =
+        makeProgramWindows(velinor::timeSeededRandomPosition(), folder.bank, folder.records);
     windows.main->showMaximized();
     const int status = app.exec();
     closeProgramWindows(windows);

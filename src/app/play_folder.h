@@ -2,37 +2,52 @@
 
 #include "app/command_line.h"
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace velinor {
 
-// The question files the drill reads from the folder it plays in.
-inline constexpr std::array<const char*, 3> kDrillFiles{"famille.txt", "formule.txt", "score.txt"};
+// The folders the drill plays with: the teacher's files (famille.txt, formule.txt,
+// variantes.txt) are read from `bank`, the records (score.txt) read and written in
+// `records`.
+struct PlayPlace {
+    std::filesystem::path bank;
+    std::filesystem::path records;
+};
 
-// The user's own folder, "velinor" in the XDG data home: $XDG_DATA_HOME when it is an
-// absolute path, else $HOME/.local/share. Empty when neither gives a folder. Either
-// argument may be null (variable not set).
-std::filesystem::path userFolder(const char* xdgDataHome, const char* home);
-
-// Makes `folder` if need be and copies into it each file of kDrillFiles it lacks from
-// `shipped`, each written beside and renamed, so that an interrupted start never leaves
-// a half-copied file and a file the user already has is never touched. Returns one French
-// message (UTF-8) a line for what could not be done, empty when all went well.
-std::string seedFolder(const std::filesystem::path& folder, const std::filesystem::path& shipped);
-
-// Where the drill is to play, and what went wrong choosing it. With no folder, the drill
-// must play where no question file is, as it does when its files are missing.
+// Where the drill is to play, and what went wrong choosing it (French, UTF-8, one line
+// each). With no place, the drill must play where no question file is, as it does when
+// its files are missing.
 struct PlayFolder {
-    std::optional<std::filesystem::path> folder;
+    std::optional<PlayPlace> place;
     std::string problem;
 };
 
-// `shipped` is the folder of the installed question files, `xdgDataHome` and `home` the
-// environment's values (null when not set).
-PlayFolder choosePlayFolder(const StartRequest& request, const std::filesystem::path& shipped,
-                            const char* xdgDataHome, const char* home);
+// What the machine says about where to play, gathered by the system's own start
+// (app/start_environment.h on Linux, app/windows_start.h on Windows).
+struct StartEnvironment {
+    // The installed question files: PREFIX/share/velinor, or beside velinor.exe.
+    std::filesystem::path installed;
+    // The user's own folder; empty when the system gives none, `userProblem` saying why.
+    std::filesystem::path user;
+    std::string userProblem;
+    // The class folder a school set for every start from the menu.
+    std::optional<std::filesystem::path> classFolder;
+    // The program was not installed (the portable copy): started with no folder, it plays
+    // on the files beside it rather than in its working folder.
+    bool portable = false;
+};
+
+// The user's own folder on Linux, "velinor" in the XDG data home: $XDG_DATA_HOME when it
+// is an absolute path, else $HOME/.local/share. Empty when neither gives a folder. Either
+// argument may be null (variable not set).
+std::filesystem::path userFolder(const char* xdgDataHome, const char* home);
+
+// A class folder's records: its "resultats" folder when it has one, else the folder
+// itself (the older layout).
+std::filesystem::path classRecordsFolder(const std::filesystem::path& classFolder);
+
+PlayFolder choosePlayFolder(const StartRequest& request, const StartEnvironment& environment);
 
 } // namespace velinor

@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <cwchar>
 #include <system_error>
 
 namespace velinor {
@@ -32,22 +33,46 @@ fs::path windowsUserFolder(const wchar_t* appData) {
     return {};
 }
 
-PlayFolder chooseWindowsPlayFolder(const StartRequest& request, const fs::path& shipped,
-                                   const wchar_t* appData) {
-    if (request.folder != StartRequest::Folder::User) {
-        return choosePlayFolder(request, shipped, nullptr, nullptr);
+std::optional<fs::path> classFolderInRegistry(std::span<const RegistryPlace> places) {
+    for (const RegistryPlace& place : places) {
+        // Read as the 64-bit program reads it, whichever view the setup wrote to.
+        DWORD bytes = 0;
+        const DWORD flags = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_SUBKEY_WOW6464KEY;
+        if (::RegGetValueW(place.root, place.key, L"ClassFolder", flags, nullptr, nullptr,
+                           &bytes) != ERROR_SUCCESS ||
+            bytes <= sizeof(wchar_t)) {
+            continue;
+        }
+        std::wstring value(bytes / sizeof(wchar_t), L'\0');
+        if (::RegGetValueW(place.root, place.key, L"ClassFolder", flags, nullptr, value.data(),
+                           &bytes) != ERROR_SUCCESS) {
+            continue;
+        }
+        value.resize(::wcsnlen(value.c_str(), value.size()));
+        if (!value.empty()) {
+            return fs::path(value);
+        }
     }
-    const fs::path folder = windowsUserFolder(appData);
-    if (folder.empty()) {
-        return {std::nullopt, "Ne peut trouver le dossier personnel : APPDATA ne donne pas de "
-                              "chemin absolu\n"};
+    return std::nullopt;
+}
+
+StartEnvironment windowsStartEnvironment(const fs::path& programFolder, const wchar_t* appData) {
+    StartEnvironment environment;
+    environment.installed = programFolder;
+    environment.user = windowsUserFolder(appData);
+    if (environment.user.empty()) {
+        environment.userProblem =
+            "Ne peut trouver le dossier personnel : APPDATA ne donne pas de chemin absolu\n";
     }
-    std::string problems = seedFolder(folder, shipped);
+    environment.classFolder = classFolderInRegistry();
     std::error_code error;
-    if (fs::is_directory(folder, error)) {
-        return {folder, std::move(problems)};
-    }
-    return {std::nullopt, std::move(problems)};
+    environment.portable = !fs::exists(programFolder / kUninstallerName, error);
+    return environment;
+}
+
+bool hasStandardOutput() {
+    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    return output != nullptr && output != INVALID_HANDLE_VALUE;
 }
 
 Utf8Arguments::Utf8Arguments(const wchar_t* commandLine) {

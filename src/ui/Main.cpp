@@ -372,9 +372,9 @@ void TMainForm::FormCreate() {
         }
         fitListToLongestEntry(*famille);
         m_cycle.setBank(&*m_data.bank);
-        m_data.bestTimes = velinor::loadBestTimes(m_data.folder);
+        m_data.bestTimes = velinor::loadBestTimes(m_data.records);
         // Said at once rather than after the pupil's first record.
-        velinor::requireSaveableFolder(m_data.folder);
+        velinor::requireSaveableFolder(m_data.records);
     });
     // The other correct names are a help, not a need: a file that cannot be read is
     // reported and the drill runs with the bank's names alone.

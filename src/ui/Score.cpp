@@ -205,7 +205,7 @@ void Tres::estmeill(int seriesTime, const std::string& family) {
     const std::optional<std::string> name = askHolderName(family);
     m_board.record(row, name.value_or(std::string()), seriesTime);
     showBoard();
-    velinor::reportingErrors(this, [&] { m_board.save(*m_data.bestTimes, m_data.folder); });
+    velinor::reportingErrors(this, [&] { m_board.save(*m_data.bestTimes, m_data.records); });
 }
 
 std::optional<std::string> Tres::askHolderName(const std::string& family) {
@@ -235,7 +235,7 @@ std::optional<std::string> Tres::askHolderName(const std::string& family) {
 void Tres::saveUnsavedRecord() {
     if (m_data.bestTimes && m_board.hasUnsavedRecord()) {
         velinor::reportingErrors(this,
-                                 [&] { m_board.saveUnsaved(*m_data.bestTimes, m_data.folder); });
+                                 [&] { m_board.saveUnsaved(*m_data.bestTimes, m_data.records); });
     }
 }
 

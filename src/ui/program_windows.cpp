@@ -3,9 +3,10 @@
 #include "core/drill/progress_place.h"
 
 ProgramWindows makeProgramWindows(velinor::RandomPosition random,
-                                  const std::filesystem::path& folder) {
+                                  const std::filesystem::path& folder,
+                                  const std::filesystem::path& recordsFolder) {
     ProgramWindows windows;
-    windows.data = std::make_unique<velinor::DrillContext>(folder);
+    windows.data = std::make_unique<velinor::DrillContext>(folder, recordsFolder);
     windows.data->progressFile = velinor::userProgressFile();
     windows.credits = std::make_unique<Tqui>();
     windows.scores = std::make_unique<Tres>(*windows.data);

@@ -19,10 +19,12 @@ struct ProgramWindows {
 };
 
 // The drill's data and the three windows, made once as the program starts: the main
-// window loads the data files of `folder` as it is made. The global references are set;
-// only the main window's closing ends the program.
+// window loads the bank of `folder` and the records of `recordsFolder` (`folder` when
+// empty) as it is made. The global references are set; only the main window's closing
+// ends the program.
 ProgramWindows makeProgramWindows(velinor::RandomPosition random,
-                                  const std::filesystem::path& folder);
+                                  const std::filesystem::path& folder,
+                                  const std::filesystem::path& recordsFolder = {});
 
 // Clears the global references, then closes the windows in the reverse order of their
 // making and lets the data go.

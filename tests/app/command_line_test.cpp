@@ -90,4 +90,18 @@ TEST(CommandLineTexts, HelpNamesEveryOptionAndVersionTheProgram) {
     EXPECT_EQ(velinor::versionText().rfind("velinor ", 0), 0u);
 }
 
+// A technician reads the help on the system they deploy: the user's folder named as it
+// is there.
+TEST(CommandLineTexts, HelpNamesTheUserFolderOfItsSystem) {
+    const std::string help = velinor::helpText();
+#if defined(_WIN32)
+    EXPECT_NE(help.find("%APPDATA%\\Velinor"), std::string::npos) << help;
+    EXPECT_EQ(help.find(".local/share"), std::string::npos) << help;
+#else
+    EXPECT_NE(help.find("~/.local/share/velinor"), std::string::npos) << help;
+    EXPECT_NE(help.find("/etc/velinor/velinor.conf"), std::string::npos) << help;
+    EXPECT_EQ(help.find("APPDATA"), std::string::npos) << help;
+#endif
+}
+
 } // namespace

@@ -139,14 +139,16 @@ drill_links_no_chemistry() {
     fi
 }
 
-first_start_seeds_the_user_folder() {
+first_start_keeps_records_in_the_user_folder() {
     local home="$scratch/home"
     mkdir -p "$home"
     start_from_menu "$home"
     [ "$status" = 0 ] || fail "start from the menu gave $status: $errors"
     local folder="$home/.local/share/velinor"
-    for name in famille.txt formule.txt score.txt; do
-        cmp -s "$shipped/$name" "$folder/$name" || fail "$folder/$name is not the shipped file"
+    cmp -s "$shipped/score.txt" "$folder/score.txt" || fail "$folder/score.txt is not the shipped table"
+    # The bank is read where it was installed, so that the next one reaches the pupil.
+    for name in famille.txt formule.txt; do
+        [ ! -e "$folder/$name" ] || fail "$name was copied into $folder"
     done
     [ -z "$(find "$folder" -name '*.tmp')" ] || fail "a temporary file was left in $folder"
     # A record kept in the user's folder survives the next start.
@@ -156,6 +158,29 @@ first_start_seeds_the_user_folder() {
     [ "$(od -An -tx1 "$folder/score.txt" | tr -d ' \n')" = "5a6fe90d0a" ] ||
         fail "the user's score.txt was overwritten"
     cmp -s "$source_dir/data/score.txt" "$shipped/score.txt" || fail "the installed score.txt changed"
+}
+
+# An upgrade after a pupil's first start, in a copy of the installed tree: its bank lists
+# the first two families the other way round. The pupil plays it, their record following
+# its family.
+new_bank_reaches_a_pupil_who_started_before() {
+    cp -a "$prefix" "$scratch/prefix"
+    prefix=$scratch/prefix shipped=$scratch/prefix/share/velinor
+    desktop="$prefix/share/applications/$app_id.desktop"
+    local home="$scratch/home" folder="$scratch/home/.local/share/velinor"
+    mkdir -p "$home"
+    start_from_menu "$home"
+    [ "$status" = 0 ] || fail "first start gave $status: $errors"
+    { printf '\r\nZo\xe9\r\n'; for _ in $(seq 13); do printf '\r\n'; done
+      printf '1100\r\n42\r\n'; for _ in $(seq 13); do printf '800\r\n'; done; } >"$folder/score.txt"
+    { sed -n 2p "$shipped/famille.txt"; sed -n 1p "$shipped/famille.txt"; tail -n +3 "$shipped/famille.txt"; } \
+        >"$shipped/famille.new" && mv "$shipped/famille.new" "$shipped/famille.txt"
+    start_from_menu "$home"
+    [ "$status" = 0 ] || fail "start after the upgrade gave $status: $errors"
+    [ "$(sed -n 1p "$folder/score.txt")" = $'Zo\xe9\r' ] || fail "the record did not follow its family"
+    [ "$(sed -n 16p "$folder/score.txt")" = $'42\r' ] || fail "the record's time did not follow it"
+    [ "$(sed -n 17p "$folder/score.txt")" = $'1100\r' ] || fail "the other family's time was lost"
+    [ ! -e "$folder/famille.txt" ] || fail "the new bank was copied"
 }
 
 unusable_user_folder_is_reported() {
@@ -181,6 +206,17 @@ class_folder_is_played_in() {
     [ "$status" = 1 ] || fail "a missing folder gave $status: $errors"
     echo "$errors" | grep -q "Ne peut ouvrir le dossier $scratch/absent (introuvable)" ||
         fail "no French message for the missing folder: $errors"
+}
+
+# A shortcut with a mistyped argument is started where nobody reads standard error: the
+# drill shows what is wrong in a window too.
+bad_argument_shows_a_window() {
+    mkdir -p "$scratch/home"
+    start_in "$scratch/home" "$scratch" "velinor --dossier-classe"
+    [ "$status" = 2 ] || fail "a bad argument gave $status: $errors"
+    # Once on standard error, once from the window the start check closed.
+    [ "$(grep -c "option inconnue « --dossier-classe »" <<<"$errors")" = 2 ] ||
+        fail "no window for the bad argument: $errors"
 }
 
 information_on_standard_output() {

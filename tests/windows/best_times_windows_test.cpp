@@ -50,21 +50,31 @@ TEST(BestTimesOnWindows, ReadOnlyTableIsLeftAsItWas) {
     EXPECT_EQ(readBytes(folder.path() / L"score.txt"), before);
 }
 
-// Drills of a class saving into one folder at once: each better record is kept.
+// Drills of a class saving into one folder at once: each better record is kept, and
+// each save waits its turn, however long the saves ahead of it take on a busy machine.
 TEST(BestTimesOnWindows, DrillsSavingAtOnceKeepTheBestRecord) {
     WindowsTestFolder folder;
     saveBestTimes(folder.path(), tableWith("d\xE9part", 500));
     std::vector<std::thread> drills;
+    std::vector<std::string> failures(8);
     for (int drill = 0; drill < 8; ++drill) {
-        drills.emplace_back([&folder, drill] {
-            for (int round = 0; round < 5; ++round) {
-                saveBestTimes(folder.path(),
-                              tableWith("\xE9l\xE8ve " + std::to_string(drill), 100 + drill));
+        drills.emplace_back([&folder, &failures, drill] {
+            // What a save throws is the drill's to show; it never ends the program.
+            try {
+                for (int round = 0; round < 5; ++round) {
+                    saveBestTimes(folder.path(),
+                                  tableWith("\xE9l\xE8ve " + std::to_string(drill), 100 + drill));
+                }
+            } catch (const std::exception& error) {
+                failures[static_cast<std::size_t>(drill)] = error.what();
             }
         });
     }
     for (auto& drill : drills) {
         drill.join();
+    }
+    for (int drill = 0; drill < 8; ++drill) {
+        EXPECT_EQ(failures[static_cast<std::size_t>(drill)], "") << "drill " << drill;
     }
     const auto lines = loadBestTimes(folder.path()).lines;
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kScoreLines));

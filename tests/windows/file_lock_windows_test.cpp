@@ -137,9 +137,13 @@ TEST_F(FileLockOnWindows, LockIsTakenOnceItsHolderLetsGoOnTheNewTable) {
     std::atomic<bool> taken{false};
     std::string seen;
     std::thread waiter([&] {
-        const FileLock second(table(), "score.txt", FileLock::Timing{10s});
-        taken = true;
-        seen = second.read();
+        try {
+            const FileLock second(table(), "score.txt", FileLock::Timing{10s});
+            taken = true;
+            seen = second.read();
+        } catch (const VelinorError& error) {
+            seen = error.what();
+        }
     });
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(taken);

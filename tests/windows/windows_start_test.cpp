@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace velinor {
@@ -51,25 +52,77 @@ TEST_F(WindowsStart, RelativeOrMissingApplicationDataGivesNoFolder) {
     EXPECT_TRUE(windowsUserFolder(L"AppData\\Roaming").empty());
 }
 
-TEST_F(WindowsStart, FirstStartSeedsTheUserFolderFromTheInstalledFiles) {
+TEST_F(WindowsStart, StartFromTheMenuReadsTheInstalledBankAndKeepsRecordsInTheApplicationData) {
+    std::ofstream(shipped() / kUninstallerName, std::ios::binary) << "MZ";
+    const StartEnvironment environment = windowsStartEnvironment(shipped(), appData().c_str());
+    EXPECT_FALSE(environment.portable);
     StartRequest request;
     request.folder = StartRequest::Folder::User;
-    const PlayFolder chosen = chooseWindowsPlayFolder(request, shipped(), appData().c_str());
-    ASSERT_TRUE(chosen.folder);
-    EXPECT_EQ(*chosen.folder, appData() / L"Velinor");
+    const PlayFolder chosen = choosePlayFolder(request, environment);
+    ASSERT_TRUE(chosen.place);
     EXPECT_EQ(chosen.problem, "");
-    for (const char* name : kDrillFiles) {
-        EXPECT_EQ(readBytes(*chosen.folder / name), readBytes(shipped() / name)) << name;
-    }
+    EXPECT_EQ(chosen.place->bank, shipped());
+    EXPECT_EQ(chosen.place->records, appData() / L"Velinor");
+    EXPECT_EQ(readBytes(appData() / L"Velinor" / L"score.txt"), readBytes(shipped() / L"score.txt"));
+    EXPECT_FALSE(fs::exists(appData() / L"Velinor" / L"famille.txt"));
 }
 
 TEST_F(WindowsStart, LaterStartsKeepTheUsersRecords) {
     StartRequest request;
     request.folder = StartRequest::Folder::User;
-    chooseWindowsPlayFolder(request, shipped(), appData().c_str());
+    const StartEnvironment environment = windowsStartEnvironment(shipped(), appData().c_str());
+    choosePlayFolder(request, environment);
     std::ofstream(appData() / L"Velinor" / L"score.txt", std::ios::binary) << "L\xE9na\r\n";
-    chooseWindowsPlayFolder(request, shipped(), appData().c_str());
+    choosePlayFolder(request, environment);
     EXPECT_EQ(readBytes(appData() / L"Velinor" / L"score.txt"), "L\xE9na\r\n");
+}
+
+// The portable copy has no uninstaller beside it, wherever it was unzipped.
+TEST_F(WindowsStart, ProgramWithoutItsUninstallerPlaysOnTheFilesBesideIt) {
+    const StartEnvironment environment = windowsStartEnvironment(shipped(), appData().c_str());
+    EXPECT_TRUE(environment.portable);
+    const PlayFolder chosen = choosePlayFolder(StartRequest{}, environment);
+    ASSERT_TRUE(chosen.place);
+    EXPECT_EQ(chosen.place->bank, shipped());
+    EXPECT_EQ(chosen.place->records, shipped());
+}
+
+// A key of the test's own stands for each place, so that the machine's are never touched.
+class ClassFolderInRegistry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_base = L"Software\\VelinorTest" + std::to_wstring(::GetCurrentProcessId());
+        m_first = m_base + L"\\Policies";
+        m_second = m_base + L"\\Setup";
+    }
+    void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, m_base.c_str()); }
+    void set(const std::wstring& key, const std::wstring& value, DWORD type = REG_SZ) const {
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"ClassFolder", type, value.c_str(),
+                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+    std::optional<fs::path> read() const {
+        const RegistryPlace places[] = {{HKEY_CURRENT_USER, m_first.c_str()},
+                                        {HKEY_CURRENT_USER, m_second.c_str()}};
+        return classFolderInRegistry(places);
+    }
+    std::wstring m_base, m_first, m_second;
+};
+
+TEST_F(ClassFolderInRegistry, FirstPlaceThatSetsAFolderWins) {
+    EXPECT_EQ(read(), std::nullopt);
+    set(m_second, L"\\\\serveur\\classes\\1re \u00c9l\u00e8ves");
+    EXPECT_EQ(read(), fs::path(L"\\\\serveur\\classes\\1re \u00c9l\u00e8ves"));
+    set(m_first, L"D:\\Classes\\2nde");
+    EXPECT_EQ(read(), fs::path(L"D:\\Classes\\2nde"));
+    // An empty value sets nothing: the next place is read.
+    set(m_first, L"");
+    EXPECT_EQ(read(), fs::path(L"\\\\serveur\\classes\\1re \u00c9l\u00e8ves"));
+}
+
+TEST_F(ClassFolderInRegistry, ExpandableStringIsExpanded) {
+    ::SetEnvironmentVariableW(L"VELINOR_TEST_SHARE", L"\\\\serveur\\classes");
+    set(m_first, L"%VELINOR_TEST_SHARE%\\1re", REG_EXPAND_SZ);
+    EXPECT_EQ(read(), fs::path(L"\\\\serveur\\classes\\1re"));
 }
 
 // Windows hands main() a name with accents in the ANSI code page, or mangled: the drill
@@ -83,9 +136,9 @@ TEST_F(WindowsStart, ClassFolderWithAccentsOnTheCommandLineIsPlayedIn) {
     const ParsedCommandLine parsed = parseCommandLine({arguments.argv()[1]});
     ASSERT_TRUE(parsed.request);
     const PlayFolder chosen =
-        chooseWindowsPlayFolder(*parsed.request, shipped(), appData().c_str());
-    ASSERT_TRUE(chosen.folder);
-    EXPECT_EQ(chosen.folder->wstring(), classFolder.wstring());
+        choosePlayFolder(*parsed.request, windowsStartEnvironment(shipped(), appData().c_str()));
+    ASSERT_TRUE(chosen.place);
+    EXPECT_EQ(chosen.place->bank.wstring(), classFolder.wstring());
 }
 
 } // namespace

@@ -100,7 +100,7 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName)
 FileLock::FileLock(std::filesystem::path path, const std::string& displayName, Timing timing,
                    Missing missing)
     : m_path(std::move(path)), m_displayName(displayName) {
-    const auto deadline = std::chrono::steady_clock::now() + timing.wait;
+    LockPatience patience(timing, LockPatience::Clock::now());
     std::minstd_rand jitter{std::random_device{}()};
     for (;;) {
         const int fd = openTable(m_path, missing);
@@ -131,7 +131,9 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName, T
         // Held by another program, or replaced while we locked: the name is opened again,
         // so a save that renamed a new table over it is waited for on the new table.
         ::close(fd);
-        if (std::chrono::steady_clock::now() >= deadline) {
+        const LockPatience::Identity seen{static_cast<std::uint64_t>(opened.st_dev),
+                                          static_cast<std::uint64_t>(opened.st_ino)};
+        if (patience.exhausted(seen, LockPatience::Clock::now())) {
             throw cannotCreateFile(displayName);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 25));

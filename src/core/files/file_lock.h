@@ -20,14 +20,17 @@ namespace velinor {
 // save reads and the attributes it keeps come through the locked file, never by name.
 class FileLock {
 public:
+    // `wait` is how long a save waits after the last sign that the others are getting on
+    // (see LockPatience), `ceiling` how long it waits at all.
     struct Timing {
         std::chrono::milliseconds wait{5000};
+        std::chrono::milliseconds ceiling{60000};
     };
     enum class Missing { Create, Refuse };
 
-    // Waits for the lock of the file at `path`, sleeping between tries, at most
-    // `timing.wait`. Throws cannotCreateFile(displayName) when the file cannot be
-    // locked for writing: held by another program all that time, not a regular file,
+    // Waits for the lock of the file at `path`, sleeping between tries, as LockPatience
+    // says. Throws cannotCreateFile(displayName) when the file cannot be locked for
+    // writing: held by another program all that time, not a regular file,
     // a symlink, several names, no write right or bit; a missing file is created empty,
     // or with Missing::Refuse gives cannotOpenFile(displayName).
     FileLock(std::filesystem::path path, const std::string& displayName, Timing timing,
@@ -50,6 +53,44 @@ private:
     std::string m_displayName;
     // Windows lets go of it in replace where the system cannot rename over an open file.
     mutable std::intptr_t m_handle = -1;
+};
+
+// When a save waiting for the lock gives up. Each save of another drill renames a new
+// table over the name, so a table of another identity under the name means one more of
+// them is done: the wait starts again, and is thus bounded by the work of the savers
+// ahead, however slow a busy machine makes each one, rather than by a fixed time. A
+// holder that makes no progress (a drill hung while saving) is given up on after `wait`,
+// and nobody waits past `ceiling`, however many saves follow each other.
+class LockPatience {
+public:
+    using Clock = std::chrono::steady_clock;
+    // The file system's identity of a table: device or volume, and file number.
+    struct Identity {
+        std::uint64_t volume = 0;
+        std::uint64_t file = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
+    LockPatience(FileLock::Timing timing, Clock::time_point start)
+        : m_wait(timing.wait), m_deadline(start + timing.wait),
+          m_ceiling(start + timing.ceiling) {}
+
+    // After a try at `now` that found the table `seen` held by another: whether to stop.
+    bool exhausted(const Identity& seen, Clock::time_point now) {
+        if (m_anySeen && !(m_seen == seen)) {
+            m_deadline = now + m_wait;
+        }
+        m_seen = seen;
+        m_anySeen = true;
+        return now >= m_deadline || now >= m_ceiling;
+    }
+
+private:
+    std::chrono::milliseconds m_wait;
+    Clock::time_point m_deadline;
+    Clock::time_point m_ceiling;
+    Identity m_seen;
+    bool m_anySeen = false;
 };
 
 } // namespace velinor

@@ -119,11 +119,12 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName)
 FileLock::FileLock(std::filesystem::path path, const std::string& displayName, Timing timing,
                    Missing missing)
     : m_path(std::move(path)), m_displayName(displayName) {
-    const auto deadline = std::chrono::steady_clock::now() + timing.wait;
+    LockPatience patience(timing, LockPatience::Clock::now());
     std::minstd_rand jitter{std::random_device{}()};
     // A name made and removed again and again by someone else ends the tries.
     int busyNames = 0;
     for (;;) {
+        LockPatience::Identity seen;
         WindowsHandle file(openTable(m_path, missing));
         if (!file.valid()) {
             const DWORD error = ::GetLastError();
@@ -138,6 +139,8 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName, T
             if (!isLockable(file.get(), info)) {
                 throw cannotCreateFile(displayName);
             }
+            seen = {info.dwVolumeSerialNumber,
+                    (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
             if (lockByte(file.get())) {
                 // Checked in this order: a save that lets go of the old table before its
                 // rename keeps its new file locked until it is in place.
@@ -154,7 +157,7 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName, T
         // opened again, so a save that renamed a new table over it is waited for on the
         // new table.
         file.close();
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (patience.exhausted(seen, LockPatience::Clock::now())) {
             throw cannotCreateFile(displayName);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 25));
