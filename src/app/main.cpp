@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
 
     ProgramWindows windows =
         makeProgramWindows(velinor::timeSeededRandomPosition(), folder.bank, folder.records);
+    startCheck.reportPlace(folder);
     windows.main->showMaximized();
     const int status = app.exec();
     closeProgramWindows(windows);

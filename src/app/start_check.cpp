@@ -1,5 +1,7 @@
 #include "app/start_check.h"
 
+#include "app/folder_problem.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -10,12 +12,21 @@
 
 namespace velinor {
 
-StartCheck::StartCheck() {
-    if (std::getenv("VELINOR_CHECK_START") != nullptr) {
+StartCheck::StartCheck() : m_enabled(std::getenv("VELINOR_CHECK_START") != nullptr) {
+    if (m_enabled) {
         // A zero timer runs in the first event loop: an error box's own loop while the
         // windows are made, else the program's loop once the main window is shown.
         QTimer::singleShot(0, [this] { inspect(); });
     }
+}
+
+void StartCheck::reportPlace(const PlayPlace& place) const {
+    if (!m_enabled) {
+        return;
+    }
+    std::printf("banque : %s\nrecords : %s\n", shown(place.bank).c_str(),
+                shown(place.records).c_str());
+    std::fflush(stdout);
 }
 
 void StartCheck::inspect() {

@@ -35,20 +35,35 @@ fs::path windowsUserFolder(const wchar_t* appData) {
 
 std::optional<fs::path> classFolderInRegistry(std::span<const RegistryPlace> places) {
     for (const RegistryPlace& place : places) {
+        HKEY key = nullptr;
         // Read as the 64-bit program reads it, whichever view the setup wrote to.
+        if (::RegOpenKeyExW(place.root, place.key, 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) !=
+            ERROR_SUCCESS) {
+            continue;
+        }
+        DWORD type = 0;
         DWORD bytes = 0;
-        const DWORD flags = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_SUBKEY_WOW6464KEY;
-        if (::RegGetValueW(place.root, place.key, L"ClassFolder", flags, nullptr, nullptr,
-                           &bytes) != ERROR_SUCCESS ||
-            bytes <= sizeof(wchar_t)) {
-            continue;
+        std::wstring value;
+        if (::RegQueryValueExW(key, L"ClassFolder", nullptr, &type, nullptr, &bytes) ==
+                ERROR_SUCCESS &&
+            (type == REG_SZ || type == REG_EXPAND_SZ) && bytes >= sizeof(wchar_t)) {
+            value.resize(bytes / sizeof(wchar_t));
+            if (::RegQueryValueExW(key, L"ClassFolder", nullptr, &type,
+                                   reinterpret_cast<BYTE*>(value.data()), &bytes) != ERROR_SUCCESS) {
+                value.clear();
+            }
+            // A stored string need not end with its NUL.
+            value.resize(::wcsnlen(value.c_str(), value.size()));
         }
-        std::wstring value(bytes / sizeof(wchar_t), L'\0');
-        if (::RegGetValueW(place.root, place.key, L"ClassFolder", flags, nullptr, value.data(),
-                           &bytes) != ERROR_SUCCESS) {
-            continue;
+        ::RegCloseKey(key);
+        if (type == REG_EXPAND_SZ && !value.empty()) {
+            const DWORD size = ::ExpandEnvironmentStringsW(value.c_str(), nullptr, 0);
+            std::wstring expanded(size, L'\0');
+            if (size > 0 && ::ExpandEnvironmentStringsW(value.c_str(), expanded.data(), size) == size) {
+                expanded.resize(size - 1);
+                value = expanded;
+            }
         }
-        value.resize(::wcsnlen(value.c_str(), value.size()));
         if (!value.empty()) {
             return fs::path(value);
         }

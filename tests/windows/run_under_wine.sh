@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # run_under_wine.sh WINDOWS_BUILD LINUX_BUILD: the Windows build checked under Wine in a
 # fresh 64-bit prefix of its own (WINDOWS_BUILD/wine) on a virtual X display:
-#   1. the core's and the start's tests (.exe);
+#   1. the core's and the start's tests (.exe), the saves at once again on a busy CPU;
 #   2. the formula picture of every shipped code traced with the fonts of the prefix and
 #      compared with `velinor-tool trace` of the Linux build;
 #   3. the setup program installed silently; the drill started from its Start-menu
-#      shortcut seeds %APPDATA%\Velinor and shows its main window;
+#      shortcut reads the installed bank and keeps its records in %APPDATA%\Velinor;
 #   4. a series played there with answers typed on the keyboard, "é" among them, and the
-#      record signed and saved to score.txt in Windows-1252 with CR LF;
-#   5. the drill playing in a class folder named on its command line, accents in the name;
-#   6. the setup program installing for one user, and the uninstaller leaving the records.
+#      record signed and saved to score.txt in Windows-1252 with CR LF; a copy of the
+#      bank an older version made there retired; a new bank installed reaching the pupil
+#      with their record;
+#   5. the drill playing in a class folder named on its command line, accents in the name,
+#      then in one the setup's /ClassFolder= set for the Start menu;
+#   6. /D= in every silent mode, the setup program installing for one user beside the
+#      machine's installation, each uninstaller removing its own and leaving the records;
+#   7. the portable copy, started from another folder, playing on the files beside it.
 # WINE_DISPLAY chooses the X display (default: the first free one). Screenshots of each
 # step are left in WINDOWS_BUILD/wine-shots.
 set -euo pipefail
@@ -23,7 +28,11 @@ export WINEPREFIX=$win_build/wine
 export WINEARCH=win64
 export WINEDEBUG=-all
 # No Mono nor Gecko: the drill needs neither, and their installers would ask.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# nor Wine's menu builder, which would copy each Start-menu shortcut into the host's
+# ~/.local/share/applications.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+host_menu=${XDG_DATA_HOME:-$HOME/.local/share}/applications
+host_menu_before=$(find "$host_menu" -path '*wine*' 2>/dev/null | sort)
 unset VELINOR_CHECK_START
 
 step() { printf '\n== %s\n' "$*"; }
@@ -75,8 +84,39 @@ echo "prêt en $(( $(date +%s) - time_start )) s"
 
 # --- 1. tests ----------------------------------------------------------------------------
 step "Tests du cœur et du démarrage (.exe)"
-(cd "$win_build/tests/windows" && wine core_tests.exe --gtest_brief=1) || fail "core_tests.exe"
-(cd "$win_build/tests/windows" && wine app_tests.exe --gtest_brief=1) || fail "app_tests.exe"
+# The whole output is kept: a test that ends the program shows its name on its RUN line.
+run_tests() {
+  local name=$1; shift
+  (cd "$win_build/tests/windows" && wine "$name" "$@") >"$win_build/$name.log" 2>&1 || {
+    grep -E '^\[  (FAILED|  RUN) ' "$win_build/$name.log" | tail -n 20
+    tail -n 30 "$win_build/$name.log"
+    fail "$name (journal : $win_build/$name.log)"
+  }
+  grep -E '^\[  PASSED  \]' "$win_build/$name.log"
+}
+run_tests core_tests.exe
+run_tests app_tests.exe
+
+step "Enregistrements simultanés sur une machine chargée"
+# One CPU shared with four busy loops: each save takes several times as long as on a
+# quiet machine, as on a school's loaded server.
+cpu=$(( $(nproc) - 1 ))
+hogs=()
+for _ in 1 2 3 4; do taskset -c "$cpu" sh -c 'while :; do :; done' & hogs+=($!); done
+status=0
+(cd "$win_build/tests/windows" && taskset -c "$cpu" wine core_tests.exe \
+  --gtest_filter='BestTimesOnWindows.*:FileLockOnWindows.*:LockPatience.*' --gtest_repeat=2) \
+  >"$win_build/core_tests-busy.log" 2>&1 || status=$?
+kill "${hogs[@]}"
+[ "$status" = 0 ] || { grep -E '^\[  (FAILED|  RUN) ' "$win_build/core_tests-busy.log" | tail -n 20
+  fail "sauvegardes simultanées sous charge (journal : $win_build/core_tests-busy.log)"; }
+grep -cE '^\[       OK \] BestTimesOnWindows.DrillsSavingAtOnce' "$win_build/core_tests-busy.log" |
+  sed 's/^/DrillsSavingAtOnceKeepTheBestRecord réussi sous charge, fois : /'
+
+step "Aide de velinor.exe"
+help=$(wine "$win_build/src/app/velinor.exe" --help | tr -d '\r')
+[[ "$help" == *'%APPDATA%\Velinor'* ]] || fail "l'aide ne nomme pas %APPDATA%\\Velinor : $help"
+[[ "$help" != *'.local/share'* ]] || fail "l'aide nomme le dossier de Linux : $help"
 
 # --- 2. the pictures ---------------------------------------------------------------------
 step "Images des formules : Wine contre velinor-tool trace sous Linux"
@@ -111,10 +151,21 @@ mapfile -t shortcut < <(python3 "$source_dir/tests/windows/shortcut_command.py" 
 [ "${shortcut[1]}" = '--user-folder' ] || fail "le raccourci passe « ${shortcut[1]} »"
 [ "${shortcut[2]}" = 'C:\Program Files\Velinor\velinor.ico' ] || fail "le raccourci n'a pas l'icône"
 start_from_shortcut() { wine "${shortcut[0]}" "${shortcut[1]}"; }
-VELINOR_CHECK_START=1 start_from_shortcut || fail "le drill lancé par le raccourci ne montre pas sa fenêtre"
-for f in famille.txt formule.txt score.txt; do
-  cmp "$source_dir/data/$f" "$user_folder/$f" || fail "$f n'est pas copié dans %APPDATA%\\Velinor"
+# Started from the shortcut, checked: the folders it plays in, then any error box.
+check_shortcut() {
+  VELINOR_CHECK_START=1 start_from_shortcut >"$win_build/place.txt" 2>"$win_build/start-errors.txt" ||
+    fail "le drill lancé par le raccourci montre une erreur : $(cat "$win_build/start-errors.txt")"
+  tr -d '\r' <"$win_build/place.txt"
+}
+place=$(check_shortcut)
+[ "$place" = $'banque : C:\\Program Files\\Velinor\nrecords : '"$(winepath -w "$user_folder")" ] ||
+  fail "le raccourci joue sur : $place"
+cmp "$source_dir/data/score.txt" "$user_folder/score.txt" || fail "score.txt n'est pas fait dans %APPDATA%\\Velinor"
+for f in famille.txt formule.txt; do
+  [ ! -e "$user_folder/$f" ] || fail "$f est copié dans %APPDATA%\\Velinor"
 done
+[ -s "$user_folder/familles-des-records.txt" ] || fail "pas de familles-des-records.txt"
+echo "$place"
 
 # --- 4. a series played from the shortcut ------------------------------------------------
 step "Une série jouée au clavier"
@@ -171,29 +222,130 @@ echo "score.txt : « Zoé » en Windows-1252, $lines lignes CR LF"
 wineserver -k || true
 sleep 1
 
+step "Une copie de la banque faite par une ancienne version est retirée"
+# What an older version left: the bank copied beside the records, here the bank of the
+# one-question series above put back as the installed one.
+cp "$program_files/famille.txt" "$program_files/formule.txt" "$user_folder/"
+check_shortcut >/dev/null
+[ -f "$user_folder/ancienne-banque/famille.txt" ] || fail "la copie n'est pas rangée dans ancienne-banque"
+[ ! -e "$user_folder/famille.txt" ] || fail "la copie est encore jouée"
+[ "$(head -n 1 "$user_folder/score.txt")" = "$expected_first" ] || fail "le record de Zoé est perdu"
+
+step "Une nouvelle banque installée parvient à l'élève, avec son record"
+# The next version's bank lists the first two families the other way round.
+{ sed -n 2p "$program_files/famille.txt"; sed -n 1p "$program_files/famille.txt"
+  tail -n +3 "$program_files/famille.txt"; } >"$win_build/famille-nouvelle.txt"
+cp "$win_build/famille-nouvelle.txt" "$program_files/famille.txt"
+check_shortcut >/dev/null
+[ "$(sed -n 2p "$user_folder/score.txt")" = "$expected_first" ] ||
+  fail "le record de Zoé n'a pas suivi sa famille : $(head -n 2 "$user_folder/score.txt" | od -c | head -3)"
+[ "$(sed -n 1p "$user_folder/familles-des-records.txt")" = "$(sed -n 1p "$win_build/famille-nouvelle.txt" | sed 's|/.*||')"$'\r' ] ||
+  fail "familles-des-records.txt ne suit pas la nouvelle banque"
+cp "$source_dir/data/famille.txt" "$program_files/famille.txt"
+echo "Zoé est à la 2e ligne de score.txt, celle des alcanes dans la nouvelle banque"
+
 # --- 5. a class folder ---------------------------------------------------------------------
 step "Un dossier de classe au nom accentué"
 class_windows='C:\users\Public\Classe de 1ère Élève'
 class=$(winepath -u "$class_windows")
-mkdir -p "$class"
-cp "$source_dir/data/famille.txt" "$source_dir/data/formule.txt" "$source_dir/data/score.txt" "$class/"
-VELINOR_CHECK_START=1 wine "$program_files/velinor.exe" "$class_windows" 2>"$win_build/class-start.txt" ||
+mkdir -p "$class/resultats"
+cp "$source_dir/data/famille.txt" "$source_dir/data/formule.txt" "$class/"
+cp "$source_dir/data/score.txt" "$class/resultats/"
+VELINOR_CHECK_START=1 wine "$program_files/velinor.exe" "$class_windows" >"$win_build/place.txt" \
+  2>"$win_build/class-start.txt" ||
   fail "le drill ne joue pas dans $class_windows : $(cat "$win_build/class-start.txt")"
+[ "$(tr -d '\r' <"$win_build/place.txt")" = "banque : $class_windows"$'\nrecords : '"$class_windows\\resultats" ] ||
+  fail "le dossier de classe joue sur : $(cat "$win_build/place.txt")"
 
-# --- 6. for one user, and uninstalled --------------------------------------------------------
-step "Installation pour un seul utilisateur, désinstallations silencieuses"
+step "Le dossier de classe choisi à l'installation (/ClassFolder=)"
+wine "$setup" /S "/ClassFolder=$class_windows"
+wineserver -w
+value=$(wine reg query 'HKLM\Software\Velinor' /v ClassFolder | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+[ "$value" = "$class_windows" ] || fail "HKLM\\Software\\Velinor ClassFolder vaut « $value »"
+place=$(check_shortcut)
+[ "$place" = "banque : $class_windows"$'\nrecords : '"$class_windows\\resultats" ] ||
+  fail "le raccourci ne joue pas dans le dossier de classe : $place"
+echo "$place"
+# A policy of the domain wins over the setup's value.
+mkdir -p "$class 2"
+cp "$source_dir/data/famille.txt" "$source_dir/data/formule.txt" "$source_dir/data/score.txt" "$class 2/"
+wine reg add 'HKCU\Software\Policies\Velinor' /v ClassFolder /t REG_SZ /d "$class_windows 2" /f >/dev/null
+place=$(check_shortcut)
+[ "$place" = "banque : $class_windows 2"$'\nrecords : '"$class_windows 2" ] ||
+  fail "la stratégie ne l'emporte pas : $place"
+wine reg delete 'HKCU\Software\Policies\Velinor' /f >/dev/null
+wine reg delete 'HKLM\Software\Velinor' /v ClassFolder /f >/dev/null
+
+# --- 6. folders chosen, side by side, uninstalled ------------------------------------------
+step "/D= dans chaque mode silencieux"
+installed_in() {
+  local folder; folder=$(winepath -u "$1")
+  [ -f "$folder/velinor.exe" ] && [ -f "$folder/desinstaller.exe" ] && [ -f "$folder/licence.txt" ] ||
+    fail "pas d'installation dans $1 ($2)"
+}
+wine "$setup" /S '/D=C:\Ecole\Velinor'
+wineserver -w
+installed_in 'C:\Ecole\Velinor' "/S /D="
+[ "$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velinor' /v InstallLocation |
+  tr -d '\r' | sed -n 's/.*REG_SZ *//p')" = 'C:\Ecole\Velinor' ] || fail "InstallLocation n'est pas le dossier de /D="
+wine "$(winepath -u 'C:\Ecole\Velinor')/desinstaller.exe" /S
+wineserver -w
+[ ! -e "$(winepath -u 'C:\Ecole\Velinor')" ] || fail "la désinstallation de C:\\Ecole\\Velinor laisse le dossier"
+[ -f "$program_files/velinor.exe" ] || fail "la désinstallation de C:\\Ecole a touché à Program Files"
+# Typed in cmd as a deployment script has it: a folder with a blank, after /D= unquoted.
+printf '"%s" /S /CurrentUser /D=C:\\Ecole\\Par cmd\r\n' "$(winepath -w "$setup")" >"$win_build/installer.cmd"
+wine cmd /c "$(winepath -w "$win_build/installer.cmd")" >/dev/null
+wineserver -w
+installed_in 'C:\Ecole\Par cmd' "cmd : /S /CurrentUser /D="
+wine "$(winepath -u 'C:\Ecole\Par cmd')/desinstaller.exe" /S
+wineserver -w
+[ ! -e "$(winepath -u 'C:\Ecole\Par cmd')" ] || fail "la désinstallation par utilisateur laisse C:\\Ecole\\Par cmd"
+# The machine's installation in Program Files again, registered and in the Start menu.
+wine "$setup" /S
+wineserver -w
+
+step "Installation pour un seul utilisateur à côté de celle de la machine"
 wine "$setup" /S /CurrentUser
 wineserver -w
 local_programs=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")/Programs/Velinor
 [ -f "$local_programs/velinor.exe" ] || fail "pas d'installation dans %LOCALAPPDATA%\\Programs"
-[ -f "$app_data/Microsoft/Windows/Start Menu/Programs/Velinor.lnk" ] ||
-  fail "pas de raccourci dans le menu Démarrer de l'utilisateur"
+user_shortcut=$app_data/Microsoft/Windows/Start\ Menu/Programs/Velinor.lnk
+[ -f "$user_shortcut" ] || fail "pas de raccourci dans le menu Démarrer de l'utilisateur"
 # The uninstaller runs from a copy of itself, which it waits for: wineserver -w waits too.
+wine "$local_programs/desinstaller.exe" /S
+wineserver -w
+[ ! -e "$local_programs" ] || fail "la désinstallation par utilisateur laisse son dossier"
+[ ! -e "$user_shortcut" ] || fail "la désinstallation par utilisateur laisse son raccourci"
+[ -f "$program_files/velinor.exe" ] || fail "la désinstallation par utilisateur a retiré celle de la machine"
+[ -f "$(winepath -u "$shortcut_windows")" ] || fail "la désinstallation par utilisateur a retiré le raccourci de la machine"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velinor' >/dev/null 2>&1 ||
+  fail "la désinstallation par utilisateur a retiré la clé de la machine"
 wine "$program_files/desinstaller.exe" /AllUsers /S
 wineserver -w
 [ ! -e "$program_files" ] || fail "Program Files\\Velinor reste après la désinstallation"
 [ ! -e "$(winepath -u "$shortcut_windows")" ] || fail "le raccourci reste après la désinstallation"
-[ "$(head -n 1 "$user_folder/score.txt")" = "$expected_first" ] ||
+[ "$(sed -n 2p "$user_folder/score.txt")" = "$expected_first" ] ||
   fail "la désinstallation a touché aux records de %APPDATA%\\Velinor"
+
+# --- 7. the portable copy --------------------------------------------------------------------
+step "La copie portable, lancée d'un autre dossier"
+usb=$(winepath -u 'C:\Clé USB')
+rm -rf "$usb" && mkdir -p "$usb"
+unzip -q "$win_build/packages/velinor-$version-windows-portable.zip" -d "$usb"
+[ -f "$usb/Velinor/licence.txt" ] || fail "pas de licence dans la copie portable"
+(cd "$win_build" && VELINOR_CHECK_START=1 wine "$usb/Velinor/velinor.exe" >"$win_build/place.txt" \
+  2>"$win_build/portable-start.txt") || fail "la copie portable : $(cat "$win_build/portable-start.txt")"
+[ "$(tr -d '\r' <"$win_build/place.txt")" = $'banque : C:\\Clé USB\\Velinor\nrecords : C:\\Clé USB\\Velinor' ] ||
+  fail "la copie portable joue sur : $(cat "$win_build/place.txt")"
+# Without its files it says which folder it looked in.
+rm "$usb/Velinor/famille.txt"
+(cd "$win_build" && VELINOR_CHECK_START=1 wine "$usb/Velinor/velinor.exe" >/dev/null \
+  2>"$win_build/portable-start.txt") && fail "la copie portable sans famille.txt ne dit rien"
+grep -q 'Ne trouve pas famille.txt dans le dossier C:\\Clé USB\\Velinor' "$win_build/portable-start.txt" ||
+  fail "l'erreur ne nomme pas le dossier : $(cat "$win_build/portable-start.txt")"
+
+step "Rien dans le menu de l'hôte"
+[ "$(find "$host_menu" -path '*wine*' 2>/dev/null | sort)" = "$host_menu_before" ] ||
+  fail "Wine a laissé des entrées dans $host_menu"
 
 step "Tout est passé"

@@ -95,10 +95,20 @@ protected:
         m_first = m_base + L"\\Policies";
         m_second = m_base + L"\\Setup";
     }
-    void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, m_base.c_str()); }
+    void TearDown() override {
+        ::RegDeleteKeyW(HKEY_CURRENT_USER, m_first.c_str());
+        ::RegDeleteKeyW(HKEY_CURRENT_USER, m_second.c_str());
+        ::RegDeleteKeyW(HKEY_CURRENT_USER, m_base.c_str());
+    }
     void set(const std::wstring& key, const std::wstring& value, DWORD type = REG_SZ) const {
-        ::RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"ClassFolder", type, value.c_str(),
-                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+        HKEY opened = nullptr;
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                                    nullptr, &opened, nullptr),
+                  ERROR_SUCCESS);
+        ::RegSetValueExW(opened, L"ClassFolder", 0, type,
+                         reinterpret_cast<const BYTE*>(value.c_str()),
+                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+        ::RegCloseKey(opened);
     }
     std::optional<fs::path> read() const {
         const RegistryPlace places[] = {{HKEY_CURRENT_USER, m_first.c_str()},
