@@ -7,6 +7,7 @@
 #include "ui/qt_translations.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 
@@ -65,14 +66,14 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELINOR_APP_ID));
     velinor::StartCheck startCheck;
 #if defined(_WIN32)
-    const auto folder = velinor::openPlayFolder(
-        *play.request, std::filesystem::path(QApplication::applicationDirPath().toStdWString()) /
-                           VELINOR_SHIPPED_FROM_BIN);
+    const std::filesystem::path programFolder(
+        QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdWString());
 #else
-    const auto folder = velinor::openPlayFolder(
-        *play.request, QFile::encodeName(QApplication::applicationDirPath()).toStdString() +
-                           "/" VELINOR_SHIPPED_FROM_BIN);
+    const std::filesystem::path programFolder(
+        QFile::encodeName(QApplication::applicationDirPath()).toStdString());
 #endif
+    const auto folder = velinor::openPlayFolder(
+        *play.request, velinor::installedFolder(programFolder, VELINOR_SHIPPED_FROM_BIN));
 
     ProgramWindows windows =
         makeProgramWindows(velinor::timeSeededRandomPosition(), folder.bank, folder.records);

@@ -35,6 +35,14 @@ fs::path userFolder(const char* xdgDataHome, const char* home) {
     return {};
 }
 
+fs::path installedFolder(const fs::path& programFolder, const fs::path& fromProgram) {
+    fs::path folder = (programFolder / fromProgram).lexically_normal();
+    if (!folder.has_filename() && folder.has_parent_path() && folder != folder.root_path()) {
+        folder = folder.parent_path();
+    }
+    return folder;
+}
+
 fs::path classRecordsFolder(const fs::path& classFolder) {
     std::error_code error;
     const fs::path results = classFolder / "resultats";

@@ -44,6 +44,11 @@ struct StartEnvironment {
 // argument may be null (variable not set).
 std::filesystem::path userFolder(const char* xdgDataHome, const char* home);
 
+// The installed question files, `fromProgram` (relative) away from the program's folder,
+// as messages show it: no "." or ".." step, no separator at the end.
+std::filesystem::path installedFolder(const std::filesystem::path& programFolder,
+                                      const std::filesystem::path& fromProgram);
+
 // A class folder's records: its "resultats" folder when it has one, else the folder
 // itself (the older layout).
 std::filesystem::path classRecordsFolder(const std::filesystem::path& classFolder);

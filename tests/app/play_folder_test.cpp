@@ -308,6 +308,20 @@ TEST_F(PlayFolderTest, NoArgumentPlaysInTheWorkingFolderAndThePortableCopyBeside
     EXPECT_EQ(portableCopy.place->records, installed());
 }
 
+TEST(InstalledFolder, IsNamedWithoutDotsNorATrailingSeparator) {
+#if defined(_WIN32)
+    EXPECT_EQ(velinor::installedFolder(L"C:\\Program Files\\Velinor", L".").wstring(),
+              L"C:\\Program Files\\Velinor");
+    EXPECT_EQ(velinor::installedFolder(L"C:\\Cl\u00e9 USB\\Velinor\\", L".").wstring(),
+              L"C:\\Cl\u00e9 USB\\Velinor");
+#else
+    EXPECT_EQ(velinor::installedFolder("/usr/bin", "../share/velinor"), fs::path("/usr/share/velinor"));
+    EXPECT_EQ(velinor::installedFolder("/opt/velinor/bin/", "../share/velinor"),
+              fs::path("/opt/velinor/share/velinor"));
+    EXPECT_EQ(velinor::installedFolder("/opt/v", "."), fs::path("/opt/v"));
+#endif
+}
+
 TEST_F(PlayFolderTest, ClassFolderIsReadFromTheSettingsFile) {
     struct Row {
         const char* name;
