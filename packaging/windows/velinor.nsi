@@ -88,16 +88,39 @@ Function KeepChosenFolder
   ${EndIf}
 FunctionEnd
 
+; /ClassFolder=VALUE, as a school types it (the value quoted when it holds blanks,
+; /ClassFolder="C:\Classe de 1re") or as a tool passes an argument list (the whole
+; argument quoted, "/ClassFolder=C:\Classe de 1re"); the value ends at its closing quote,
+; else at the next option.
+Function ReadClassFolder
+  ${GetParameters} $0
+  ${StrStr} $1 $0 "/ClassFolder="
+  ${If} $1 == ""
+    Return
+  ${EndIf}
+  StrCpy $1 $1 "" 13
+  ${StrStr} $2 $0 '"/ClassFolder='
+  StrCpy $3 " /"
+  ${If} $2 != ""
+    StrCpy $3 '"'
+  ${ElseIf} $1 != ""
+    StrCpy $2 $1 1
+    ${If} $2 == '"'
+      StrCpy $1 $1 "" 1
+      StrCpy $3 '"'
+    ${EndIf}
+  ${EndIf}
+  ${StrStr} $2 $1 $3
+  StrLen $4 $2
+  StrLen $5 $1
+  IntOp $5 $5 - $4
+  StrCpy $ClassFolder $1 $5
+FunctionEnd
+
 Function .onInit
   ; Before .onInit runs, $INSTDIR holds /D= or nothing (no InstallDir is set).
   StrCpy $ChosenFolder $INSTDIR
-  ${GetParameters} $0
-  ${GetOptions} $0 "/ClassFolder=" $ClassFolder
-  ; A tool that quotes the whole argument leaves its closing quote on the value.
-  StrCpy $1 $ClassFolder 1 -1
-  ${If} $1 == '"'
-    StrCpy $ClassFolder $ClassFolder -1
-  ${EndIf}
+  Call ReadClassFolder
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 

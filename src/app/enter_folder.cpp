@@ -1,6 +1,6 @@
 #include "app/enter_folder.h"
 
-#include "app/folder_problem.h"
+#include "app/start_files.h"
 #include "app/play_folder.h"
 #include "core/bank/question_bank.h"
 #if defined(_WIN32)

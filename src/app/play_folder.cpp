@@ -1,6 +1,6 @@
 #include "app/play_folder.h"
 
-#include "app/folder_problem.h"
+#include "app/start_files.h"
 #include "app/user_folder.h"
 
 #include <system_error>
@@ -24,6 +24,29 @@ PlayFolder classFolderPlace(const fs::path& folder) {
 }
 
 } // namespace
+
+std::string seedFolder(const fs::path& folder, const fs::path& shipped) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && !fs::is_directory(folder, error) && !error) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) {
+        return cannot("créer le dossier", folder, {}, error) + "\n";
+    }
+    std::string problems;
+    for (const char* name : kDrillFiles) {
+        const fs::path target = folder / name;
+        if (fs::exists(target, error) || error) {
+            continue;
+        }
+        if (const auto copied = copyBesideThenRename(shipped / name, target)) {
+            problems += cannot("copier le fichier", shipped / name, "dans " + shown(folder), copied) +
+                        "\n";
+        }
+    }
+    return problems;
+}
 
 fs::path userFolder(const char* xdgDataHome, const char* home) {
     if (xdgDataHome != nullptr && fs::path(xdgDataHome).is_absolute()) {

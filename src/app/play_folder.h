@@ -2,11 +2,21 @@
 
 #include "app/command_line.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace velinor {
+
+// The question files of a play folder.
+inline constexpr std::array<const char*, 3> kDrillFiles{"famille.txt", "formule.txt", "score.txt"};
+
+// Makes `folder` if need be and copies into it each file of kDrillFiles it lacks from
+// `shipped` (copyBesideThenRename), a file already there never touched: a folder of the
+// user's own to edit a bank in. Returns one French message (UTF-8) a line for what could
+// not be done, empty when all went well.
+std::string seedFolder(const std::filesystem::path& folder, const std::filesystem::path& shipped);
 
 // The folders the drill plays with: the teacher's files (famille.txt, formule.txt,
 // variantes.txt) are read from `bank`, the records (score.txt) read and written in

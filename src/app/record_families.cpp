@@ -1,6 +1,6 @@
 #include "app/record_families.h"
 
-#include "app/folder_problem.h"
+#include "app/start_files.h"
 #include "core/bank/question_bank.h"
 #include "core/files/atomic_file.h"
 #include "core/files/file_lock.h"

@@ -1,6 +1,6 @@
 #include "app/seeded_copies.h"
 
-#include "app/folder_problem.h"
+#include "app/start_files.h"
 #include "app/record_families.h"
 #include "core/bank/accepted_forms.h"
 #include "core/bank/question_bank.h"

@@ -1,6 +1,6 @@
 #include "app/start_check.h"
 
-#include "app/folder_problem.h"
+#include "app/start_files.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "app/user_folder.h"
 
-#include "app/folder_problem.h"
+#include "app/start_files.h"
 #include "app/record_families.h"
 #include "app/seeded_copies.h"
 #include "core/bank/question_bank.h"
@@ -11,32 +11,6 @@
 namespace velinor {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The user's first score.txt, the installed one, written beside and renamed so that an
-// interrupted start never leaves half a table.
-std::error_code copyBesideThenRename(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::path beside = to;
-    beside += ".tmp";
-    fs::copy_file(from, beside, fs::copy_options::overwrite_existing, error);
-    if (!error) {
-        // Installed files may be read-only; the user's copy of score.txt must take records.
-        fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_write,
-                        fs::perm_options::add, error);
-    }
-    if (!error) {
-        fs::rename(beside, to, error);
-    }
-    if (error) {
-        std::error_code ignored;
-        fs::remove(beside, ignored);
-    }
-    return error;
-}
-
-} // namespace
 
 UserFolder prepareUserFolder(const fs::path& folder, const fs::path& installed,
                              std::span<const std::uint64_t> shipped) {

@@ -220,11 +220,20 @@ std::optional<std::string> Tres::askHolderName(const std::string& family) {
     box.setCancelButtonText(QStringLiteral("Annuler"));
     if (auto* field = box.findChild<QLineEdit*>()) {
         field->setMaxLength(kInputMaxLength);
-        // Wide enough for the title bar to show the family whole, within reason.
+        // Wide enough for the title bar to show the family whole, within reason. The title
+        // is drawn by the system or the window manager, in a font of its own and beside
+        // buttons of its own (under Wine or Openbox, a bold font a size up and three
+        // buttons): measured a fifth larger than ours, with room for the icon and three
+        // buttons of Windows 10's width.
         QFont titleFont = box.font();
         titleFont.setBold(true);
+        if (titleFont.pointSizeF() > 0) {
+            titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+        } else {
+            titleFont.setPixelSize(titleFont.pixelSize() * 6 / 5);
+        }
         const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
-        field->setMinimumWidth(std::min(titleWidth + 120, 720));
+        field->setMinimumWidth(std::min(titleWidth + 200, 900));
     }
     if (box.exec() != QDialog::Accepted) {
         return std::nullopt;

@@ -359,6 +359,51 @@ TEST_F(PlayFolderTest, ClassFolderIsReadFromTheSettingsFile) {
               absolute / fs::path(u8"\u00c9l\u00e8ves"));
 }
 
+// The teacher's program fills a folder of the teacher's own with the installed files.
+TEST_F(PlayFolderTest, SeedingFirstStartCopiesTheShippedFilesByteForByte) {
+    const fs::path folder = m_root / "data" / "velinor";
+    EXPECT_EQ(velinor::seedFolder(folder, installed()), "");
+    for (const char* name : velinor::kDrillFiles) {
+        EXPECT_EQ(readBytes(folder / name), readBytes(installed() / name)) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+}
+
+TEST_F(PlayFolderTest, SeedingRecordsOfTheUserAreNeverOverwritten) {
+    const fs::path folder = m_root / "mine";
+    fs::create_directories(folder);
+    writeBytes(folder / "score.txt", "Zo\xE9\r\n");
+    EXPECT_EQ(velinor::seedFolder(folder, installed()), "");
+    EXPECT_EQ(readBytes(folder / "score.txt"), "Zo\xE9\r\n");
+    EXPECT_EQ(readBytes(folder / "famille.txt"), readBytes(installed() / "famille.txt"));
+}
+
+TEST_F(PlayFolderTest, SeedingReadOnlyShippedFilesGiveAWritableCopy) {
+    fs::permissions(installed() / "score.txt", fs::perms::owner_read | fs::perms::group_read);
+    const fs::path folder = m_root / "mine";
+    EXPECT_EQ(velinor::seedFolder(folder, installed()), "");
+    EXPECT_NE(fs::status(folder / "score.txt").permissions() & fs::perms::owner_write,
+              fs::perms::none);
+}
+
+TEST_F(PlayFolderTest, SeedingAMissingShippedFileIsReportedAndTheOthersCopied) {
+    fs::remove(installed() / "formule.txt");
+    const fs::path folder = m_root / "mine";
+    EXPECT_EQ(velinor::seedFolder(folder, installed()),
+              "Ne peut copier le fichier " + (installed() / "formule.txt").string() + " dans " +
+                  folder.string() + " (introuvable)\n");
+    EXPECT_TRUE(fs::exists(folder / "famille.txt"));
+    EXPECT_FALSE(fs::exists(folder / "formule.txt"));
+    EXPECT_FALSE(fs::exists(folder / "formule.txt.tmp"));
+}
+
+TEST_F(PlayFolderTest, SeedingAFolderThatCannotBeMadeIsReported) {
+    writeBytes(m_root / "data", "a file where the folder should be");
+    const fs::path folder = m_root / "data" / "velinor";
+    EXPECT_EQ(velinor::seedFolder(folder, installed()),
+              "Ne peut créer le dossier " + folder.string() + " (un fichier porte ce nom)\n");
+}
+
 TEST(RecordFamilies, RecordsFollowTheirLabels) {
     velinor::BestTimesTable records;
     for (const char* line : {"A", "B", "C"}) {

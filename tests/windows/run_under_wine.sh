@@ -67,6 +67,15 @@ openbox >/dev/null 2>&1 &
 wm_pid=$!
 mkdir -p "$shots"
 shot() { import -window root "$shots/$1.png"; }
+# A string value of the registry, as the program reads it: reg export writes UTF-16, where
+# reg query would print the console's code page.
+reg_value() {
+  rm -f "$win_build/value.reg"
+  wine reg export "$1" "$(winepath -w "$win_build/value.reg")" /y >/dev/null 2>&1 || true
+  [ -f "$win_build/value.reg" ] || return 0
+  iconv -f UTF-16 -t UTF-8 "$win_build/value.reg" | tr -d '\r' |
+    sed -n "s/^\"$2\"=\"\(.*\)\"\$/\1/p" | sed 's/\\\\/\\/g'
+}
 
 # --- a fresh prefix with Arial -------------------------------------------------------------
 step "Préfixe Wine neuf ($WINEPREFIX)"
@@ -260,7 +269,7 @@ VELINOR_CHECK_START=1 wine "$program_files/velinor.exe" "$class_windows" >"$win_
 step "Le dossier de classe choisi à l'installation (/ClassFolder=)"
 wine "$setup" /S "/ClassFolder=$class_windows"
 wineserver -w
-value=$(wine reg query 'HKLM\Software\Velinor' /v ClassFolder | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+value=$(reg_value 'HKLM\Software\Velinor' ClassFolder)
 [ "$value" = "$class_windows" ] || fail "HKLM\\Software\\Velinor ClassFolder vaut « $value »"
 place=$(check_shortcut)
 [ "$place" = "banque : $class_windows"$'\nrecords : '"$class_windows\\resultats" ] ||
@@ -286,20 +295,24 @@ installed_in() {
 wine "$setup" /S '/D=C:\Ecole\Velinor'
 wineserver -w
 installed_in 'C:\Ecole\Velinor' "/S /D="
-[ "$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velinor' /v InstallLocation |
-  tr -d '\r' | sed -n 's/.*REG_SZ *//p')" = 'C:\Ecole\Velinor' ] || fail "InstallLocation n'est pas le dossier de /D="
+[ "$(reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velinor' InstallLocation)" = 'C:\Ecole\Velinor' ] || fail "InstallLocation n'est pas le dossier de /D="
 wine "$(winepath -u 'C:\Ecole\Velinor')/desinstaller.exe" /S
 wineserver -w
 [ ! -e "$(winepath -u 'C:\Ecole\Velinor')" ] || fail "la désinstallation de C:\\Ecole\\Velinor laisse le dossier"
 [ -f "$program_files/velinor.exe" ] || fail "la désinstallation de C:\\Ecole a touché à Program Files"
-# Typed in cmd as a deployment script has it: a folder with a blank, after /D= unquoted.
-printf '"%s" /S /CurrentUser /D=C:\\Ecole\\Par cmd\r\n' "$(winepath -w "$setup")" >"$win_build/installer.cmd"
+# Typed in cmd as a deployment script has it: folders with a blank, the class folder
+# quoted, /D= last and unquoted.
+printf '"%s" /S /CurrentUser /ClassFolder="C:\\Classe de 1re" /D=C:\\Ecole\\Par cmd\r\n' \
+  "$(winepath -w "$setup")" >"$win_build/installer.cmd"
 wine cmd /c "$(winepath -w "$win_build/installer.cmd")" >/dev/null
 wineserver -w
 installed_in 'C:\Ecole\Par cmd' "cmd : /S /CurrentUser /D="
+[ "$(reg_value 'HKCU\Software\Velinor' ClassFolder)" = 'C:\Classe de 1re' ] ||
+  fail "HKCU\\Software\\Velinor ClassFolder vaut « $(reg_value 'HKCU\Software\Velinor' ClassFolder) »"
 wine "$(winepath -u 'C:\Ecole\Par cmd')/desinstaller.exe" /S
 wineserver -w
 [ ! -e "$(winepath -u 'C:\Ecole\Par cmd')" ] || fail "la désinstallation par utilisateur laisse C:\\Ecole\\Par cmd"
+[ -z "$(reg_value 'HKCU\Software\Velinor' ClassFolder)" ] || fail "la désinstallation laisse HKCU\\Software\\Velinor"
 # The machine's installation in Program Files again, registered and in the Start menu.
 wine "$setup" /S
 wineserver -w

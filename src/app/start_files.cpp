@@ -1,4 +1,4 @@
-#include "app/folder_problem.h"
+#include "app/start_files.h"
 
 namespace velinor {
 
@@ -34,6 +34,28 @@ std::string cannot(const std::string& what, const std::filesystem::path& path,
                    const std::string& where, const std::error_code& error) {
     return "Ne peut " + what + " " + shown(path) + (where.empty() ? "" : " " + where) + " (" +
            reason(error) + ")";
+}
+
+std::error_code copyBesideThenRename(const std::filesystem::path& from,
+                                     const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path beside = to;
+    beside += ".tmp";
+    fs::copy_file(from, beside, fs::copy_options::overwrite_existing, error);
+    if (!error) {
+        // Installed files may be read-only; the user's copy of score.txt must take records.
+        fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, error);
+    }
+    if (!error) {
+        fs::rename(beside, to, error);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(beside, ignored);
+    }
+    return error;
 }
 
 } // namespace velinor
