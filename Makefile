@@ -98,6 +98,7 @@ fuzz-ci: fuzz-build
 # Drills killed with SIGKILL in the middle of saving score.txt, a thousand times.
 crash: build
 	$(BUILD)/tests/score_crash --kills 1000
+	$(BUILD)/tests/progress_crash --kills 1000
 
 # The drill runs in its own folder, seeded from data/ on first run, so that records
 # persist and the shipped files are never rewritten.

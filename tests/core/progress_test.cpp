@@ -5,6 +5,7 @@
 #include "core/drill/progress_place.h"
 #include "core/drill/progress_series.h"
 #include "core/text/text_lines.h"
+#include "other_user.h"
 #include "test_folder.h"
 
 #include <gtest/gtest.h>
@@ -306,28 +307,43 @@ TEST_F(ProgressFileTest, FifoInItsPlaceIsToldAndNeitherBlocksNorIsReplaced) {
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(m_file)));
 }
 
+// As a pupil (the super-user writes anywhere): a folder made read-only, then writable again.
 TEST_F(ProgressFileTest, FolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the super-user writes anywhere";
+    const fs::path folder = m_file.parent_path();
+    fs::create_directories(folder);
+    const OtherUser pupil{
+        canActAsOthers() ? kPupilA : ::geteuid(), canActAsOthers() ? kClassGroup : ::getegid(), {}};
+    if (canActAsOthers()) {
+        ASSERT_EQ(::chown(m_folder.path().c_str(), pupil.uid, pupil.gid), 0);
+        ASSERT_EQ(::chown(folder.parent_path().c_str(), pupil.uid, pupil.gid), 0);
+        ASSERT_EQ(::chown(folder.c_str(), pupil.uid, pupil.gid), 0);
     }
-    fs::create_directories(m_file.parent_path());
-    fs::permissions(m_file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    ProgressFile file(m_file);
-    const std::vector<std::string> first = file.record(answer("butane", true));
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_TRUE(first[0].starts_with("Ne peut cr\xE9"
-                                     "er le fichier"))
-        << first[0];
-    EXPECT_NE(first[0].find("gard\xE9"
-                            "e tant que le programme reste ouvert"),
-              std::string::npos);
-    EXPECT_TRUE(file.record(answer("butane", true)).empty()) << "said once";
-    EXPECT_TRUE(file.progress().molecule("butane")->mastered());
-    fs::permissions(m_file.parent_path(), fs::perms::owner_all);
-    EXPECT_TRUE(file.record(answer("propane", false)).empty());
-    ProgressFile again(m_file);
-    again.load();
-    EXPECT_EQ(again.progress().answerCount(), 3) << "the answers kept in memory are written";
+    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+    const int status = runAs(pupil, [this, &folder] {
+        ProgressFile file(m_file);
+        const std::vector<std::string> first = file.record(answer("butane", true));
+        if (first.size() != 1 ||
+            !first[0].starts_with("Ne peut cr\xE9"
+                                  "er le fichier") ||
+            first[0].find("gard\xE9"
+                          "e tant que le programme reste ouvert") == std::string::npos) {
+            return 1;
+        }
+        if (!file.record(answer("butane", true)).empty()) {
+            return 2; // said once
+        }
+        if (!file.progress().molecule("butane")->mastered()) {
+            return 3;
+        }
+        if (::chmod(folder.c_str(), 0700) != 0 || !file.record(answer("propane", false)).empty()) {
+            return 4;
+        }
+        ProgressFile again(m_file);
+        again.load();
+        // The answers kept in memory are written with the next save that succeeds.
+        return again.progress().answerCount() == 3 ? 0 : 5;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(ProgressFileTest, NoPlaceKeepsTheProgressInMemory) {

@@ -54,7 +54,8 @@ std::vector<std::string> ProgressFile::load() {
     if (status.type() == fs::file_type::not_found) {
         return {};
     }
-    removeStrayTemporaries(m_file, std::chrono::hours(1));
+    // A save takes a fraction of a second: a temporary this old is a killed drill's.
+    removeStrayTemporaries(m_file, std::chrono::seconds(30));
     std::string bytes;
     try {
         bytes = readRegularFile(m_file, shown(m_file), kMaxProgressBytes);
