@@ -422,6 +422,9 @@ template <typename Step> void TMainForm::runDrill(Step&& step) {
 
 void TMainForm::startSeries(velinor::SeriesKind kind, std::vector<std::uint32_t> lines,
                             std::string label) {
+    // Started from another window: the answer box must get the pupil's typing.
+    raise();
+    activateWindow();
     runDrill([&] { m_cycle.startSeries(kind, std::move(lines), std::move(label)); });
 }
 

@@ -55,9 +55,11 @@ ReviewWindow::ReviewWindow(QWidget* parent, std::function<void()> review) : QDia
     auto* reviewButton = new QPushButton(QStringLiteral("Réviser ces molécules"), this);
     reviewButton->setObjectName(QStringLiteral("ReviewButton"));
     reviewButton->setDefault(true);
+    // The series first, which brings the main window forward, then this one away: hidden
+    // first, it would hand the keyboard to whichever window lay below it.
     connect(reviewButton, &QPushButton::clicked, this, [this, review = std::move(review)] {
-        hide();
         review();
+        hide();
     });
     auto* closeButton = new QPushButton(QStringLiteral("Fermer"), this);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
