@@ -31,6 +31,18 @@ openbox >"$work/openbox.log" 2>&1 &
 openbox=$!
 sleep 1
 
+# A pupil of long standing: a progress of 100,000 answers in their own folder, as an
+# unbounded file would hold them, which the drill must not pay for at start-up.
+mkdir -p "$work/home/velinor"
+LC_ALL=C awk -F'!' 'NR > 1 && $1 != "" { names[n++] = $1 }
+    END {
+        printf "Velinor progression 1\r\n"
+        for (i = 0; i < 100000; i++)
+            printf "r\351ponse\t2026-12-19 15:04\talcanes\t%s\t%s\t%s\r\n", names[i % n],
+                names[(i * 7) % n], (i % 4 ? "juste" : "faux")
+    }' "$source_dir/data/formule.txt" >"$work/home/velinor/progression.txt"
+export XDG_DATA_HOME="$work/home"
+
 # One start: first-pixel milliseconds and peak resident kilobytes, on one line.
 start() {
     rm -rf "$work/data"

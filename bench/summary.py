@@ -40,3 +40,10 @@ line(f"slowest answer judged ({worst.split('/')[1]} bytes, ms)", f"{ms(worst):.3
      ms(worst) < 5)
 first = ms("BM_FirstOtherMolecule")
 line("first answer naming another molecule (ms)", f"{first:.2f}", "< 5", first < 5)
+read = ms("BM_ReadProgress/100000")
+line("progress of 100,000 answers: first read (ms)", f"{read:.1f}", "<= 100", read <= 100)
+answer = ms("BM_AnswerRecorded")
+line("progress: an answer recorded, file made (ms)", f"{answer:.2f}", "<= 2", answer <= 2)
+mastery = ms("BM_MasteryAndRevision/100000")
+line("100,000: « Mes progrès » and « Mes révisions » (ms)", f"{mastery:.1f}", "<= 100",
+     mastery <= 100)

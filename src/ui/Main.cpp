@@ -9,13 +9,13 @@
 #include "ui/Score.h"
 #include "ui/Unit2.h"
 #include "ui/bevel_panel.h"
-#include "ui/combo_list_width.h"
 #include "ui/draggable_panel.h"
 #include "ui/error_box.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/pie_gauge.h"
 #include "ui/progress_menu.h"
+#include "ui/wide_list_combo_box.h"
 #include "ui/window_fonts.h"
 
 #include <QComboBox>
@@ -253,7 +253,7 @@ void TMainForm::createControls() {
     Label2->setGeometry(656, 11, 117, 14);
     Label2->setFont(velinor::arialFont(11));
 
-    famille = new QComboBox(SpeedBar);
+    famille = new WideListComboBox(SpeedBar);
     famille->setObjectName(QStringLiteral("famille"));
     famille->setEditable(true);
     famille->setInsertPolicy(QComboBox::NoInsert);
@@ -370,7 +370,6 @@ void TMainForm::FormCreate() {
         for (const std::string& label : m_data.bank->familyLabels) {
             famille->addItem(velinor::fromWindows1252(label));
         }
-        fitListToLongestEntry(*famille);
         m_cycle.setBank(&*m_data.bank);
         m_data.bestTimes = velinor::loadBestTimes(m_data.records);
         // Said at once rather than after the pupil's first record.

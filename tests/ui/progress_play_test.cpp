@@ -232,9 +232,11 @@ TEST_F(ProgressPlayTest, ChooseHintUntilAFamilyIsChosenAndTheListShowsWholeLabel
     EXPECT_EQ(hint->text(), "Choisis une famille dans la liste pour commencer.");
     auto* list = control<QComboBox>("famille");
     EXPECT_EQ(list->width(), 225) << "the box keeps its size";
+    list->showPopup();
     const QFontMetrics metrics(list->view()->font());
-    EXPECT_GT(list->view()->minimumWidth(),
-              metrics.horizontalAdvance(list->itemText(list->count() - 1)));
+    EXPECT_GT(list->view()->width(), metrics.horizontalAdvance(list->itemText(list->count() - 1)));
+    EXPECT_EQ(list->width(), 225);
+    list->hidePopup();
     emit list->activated(0);
     EXPECT_FALSE(hint->isVisible());
 }
