@@ -63,9 +63,10 @@ bool separableWithoutLocants(const std::vector<Prefix>& prefixes) {
         return true;
     }
     return std::all_of(names.begin(), names.end(), [](const std::string& name) {
-        return std::any_of(
-            kProgrammeElements.begin(), kProgrammeElements.end(),
-            [&](const ProgrammeElement& row) { return !row.prefix.empty() && row.prefix == name; });
+        return std::any_of(kProgrammeElements.begin(), kProgrammeElements.end(),
+                           [&](const ProgrammeElement& row) {
+                               return row.halogen && halogenPrefixOf(row.atomicNumber) == name;
+                           });
     });
 }
 
@@ -206,40 +207,23 @@ int ringAttachment(const MoleculeGraph& graph, const Group& group) {
     return -1;
 }
 
-// The words a ring parent gives a suffix whose carbon lies outside it.
-Suffix ringSuffix(Suffix suffix) {
-    switch (suffix) {
-    case Suffix::Al:
-        return Suffix::Carbaldehyde;
-    case Suffix::Oic:
-        return Suffix::Carboxylic;
-    case Suffix::Oate:
-        return Suffix::Carboxylate;
-    case Suffix::Oyl:
-        return Suffix::Carbonyl;
-    case Suffix::Amide:
-        return Suffix::Carboxamide;
-    default:
-        return suffix;
-    }
+using nomenclature::kParentWords;
+
+std::string acidWord() {
+    return std::string(nomenclature::kClassWords.acid) + " ";
+}
+
+std::string anhydrideWord() {
+    return std::string(nomenclature::kClassWords.anhydride) + " ";
 }
 
 // The names French keeps for a benzene ring carrying one acyl group.
-std::string benzoylWord(Suffix suffix) {
-    switch (suffix) {
-    case Suffix::Al:
-        return "benzaldéhyde";
-    case Suffix::Oic:
-        return "benzoïque";
-    case Suffix::Oate:
-        return "benzoate";
-    case Suffix::Oyl:
-        return "benzoyle";
-    case Suffix::Amide:
-        return "benzamide";
-    default:
+std::string benzoyl(Suffix suffix) {
+    const char* text = nomenclature::benzoylWord(suffix);
+    if (text == nullptr) {
         unnamable("groupe caractéristique porté par un cycle benzénique");
     }
+    return word(text);
 }
 
 // A ring as the parent of the principal groups that hang on it (principalRing chose it);
@@ -276,14 +260,14 @@ std::string writeRing(const MoleculeGraph& graph, const std::vector<const Group*
     std::vector<Prefix> prefixes = numbered.prefixes;
     prefixes.insert(prefixes.end(), nitrogenPrefixes.begin(), nitrogenPrefixes.end());
     if (benzene) {
-        return writePrefixes(prefixes, true) + benzoylWord(suffix);
+        return writePrefixes(prefixes, true) + benzoyl(suffix);
     }
     const int onRing =
         static_cast<int>(numbered.principalLocants.size() + numbered.prefixes.size());
     const bool locants = onRing > 1;
-    const Suffix word = outside ? ringSuffix(suffix) : suffix;
-    return writePrefixes(prefixes, locants) + "cyclo" +
-           parentWithSuffix(static_cast<int>(ring.size()), {}, false, word,
+    const Suffix ending = outside ? nomenclature::ringSuffix(suffix) : suffix;
+    return writePrefixes(prefixes, locants) + kParentWords.cyclo +
+           parentWithSuffix(static_cast<int>(ring.size()), {}, false, ending,
                             static_cast<int>(principal.size()),
                             locants ? numbered.principalLocants : std::vector<int>{});
 }
@@ -347,7 +331,7 @@ std::string nameRingHydrocarbon(const MoleculeGraph& graph) {
     const auto benzenes = benzeneRingAtoms(graph);
     if (graph.saturatedRings.empty()) {
         const auto prefixes = benzenePrefixes(graph, benzeneRing(graph, benzenes[0]));
-        return writePrefixes(prefixes, prefixes.size() > 1) + "benzène";
+        return writePrefixes(prefixes, prefixes.size() > 1) + word(kParentWords.benzene);
     }
     if (benzenes.size() > 1) {
         unnamable("plusieurs cycles benzéniques dans une molécule qui comporte un cycle saturé");
@@ -367,7 +351,9 @@ std::string nameRingHydrocarbon(const MoleculeGraph& graph) {
     }
     const NumberedChain numbered = numberRing(emptyContext(graph), ring, -1, -1);
     const std::string parent =
-        benzenes.empty() ? "cyclo" + alkaneStem(static_cast<int>(ring.size())) + "ane" : "benzène";
+        benzenes.empty()
+            ? kParentWords.cyclo + alkaneStem(static_cast<int>(ring.size())) + kParentWords.ane
+            : word(kParentWords.benzene);
     return writePrefixes(numbered.prefixes, numbered.prefixes.size() > 1) + parent;
 }
 
@@ -385,7 +371,7 @@ std::string nameSkeleton(const MoleculeGraph& graph, const std::vector<Group>& g
         if (principalRing(graph, principalGroups) >= 0) {
             const std::string name =
                 writeRing(graph, principalGroups, traitsOf(*principal).suffix, {});
-            return principal == GroupKind::Acid ? "acide " + name : name;
+            return principal == GroupKind::Acid ? acidWord() + name : name;
         }
         // The chain runs through the principal groups; rings and what lies beyond them
         // are prefixes.
@@ -418,7 +404,7 @@ std::string nameSkeleton(const MoleculeGraph& graph, const std::vector<Group>& g
     const ChainWords words =
         writeChain(chain, principal ? traitsOf(*principal).suffix : Suffix::None, {});
     const std::string name = words.stereo + words.body;
-    return principal == GroupKind::Acid ? "acide " + name : name;
+    return principal == GroupKind::Acid ? acidWord() + name : name;
 }
 
 // The chain of an acyl group whose carbonyl carbon is `carbon`.
@@ -509,7 +495,7 @@ std::string nameDiester(const MoleculeGraph& graph, const std::vector<Group>& gr
 std::string nameAcylHalide(const MoleculeGraph& graph, const std::vector<Group>& groups,
                            const Group& halide) {
     const ChainWords acyl = acylWords(graph, groups, halide, Suffix::Oyl, {});
-    return std::string(programmeElement(graph.element[at(halide.heteroatom)])->acylHalide) + " " +
+    return halideWordOf(graph.element[at(halide.heteroatom)]) + " " +
            deBefore(acyl.stereo + acyl.body);
 }
 
@@ -548,12 +534,12 @@ std::string nameAnhydride(const MoleculeGraph& graph, const std::vector<Group>& 
         acids.push_back(words.body);
     }
     if (acids[0] == acids[1]) {
-        return "anhydride " + acids[0];
+        return anhydrideWord() + acids[0];
     }
     std::sort(acids.begin(), acids.end(), [](const auto& a, const auto& b) {
         return std::make_pair(alphabeticalKey(a), a) < std::make_pair(alphabeticalKey(b), b);
     });
-    return "anhydride " + acids[0] + " " + acids[1];
+    return anhydrideWord() + acids[0] + " " + acids[1];
 }
 
 // A secondary or tertiary amine: a ring on the N is the parent, being senior to any

@@ -1,5 +1,8 @@
 #include "chem/name_assembly.h"
 
+#include "core/text/windows1252.h"
+#include "nomenclature/elision.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -8,32 +11,18 @@ namespace velinor::chem {
 
 namespace {
 
-const std::array<const char*, 13> kStems = {"",     "méth", "éth", "prop", "but",   "pent", "hex",
-                                            "hept", "oct",  "non", "déc",  "undéc", "dodéc"};
-
-const std::array<const char*, 13> kMultipliers = {"",      "",       "di",    "tri",  "tétra",
-                                                  "penta", "hexa",   "hepta", "octa", "nona",
-                                                  "déca",  "undéca", "dodéca"};
-
-const std::array<const char*, 13> kCompoundMultipliers = {
-    "",         "",        "bis",     "tris",    "tétrakis",  "pentakis", "hexakis",
-    "heptakis", "octakis", "nonakis", "décakis", "undécakis", "dodécakis"};
-
-const std::string kEne = "ène";     // ène
-const std::string kEnElided = "én"; // én
-
 std::string multiplier(std::size_t count, bool compound) {
-    if (count >= kMultipliers.size()) {
+    if (count > static_cast<std::size_t>(nomenclature::kMultipliers.back().count)) {
         unnamable("plus de 12 groupes identiques");
     }
-    return compound ? kCompoundMultipliers[count] : kMultipliers[count];
+    return word(nomenclature::multiplierWord(static_cast<int>(count), compound));
 }
 
-bool startsWithVowel(const std::string& word) {
-    if (word.empty()) {
+bool startsWithVowel(const std::string& text) {
+    if (text.empty()) {
         return false;
     }
-    const char first = word[0];
+    const char first = text[0];
     // Every accented letter of a name is a vowel: é, è, ï.
     return std::string("aeiouyAEIOUY").find(first) != std::string::npos ||
            static_cast<unsigned char>(first) == 0xC3;
@@ -56,11 +45,15 @@ void unnamable(std::string reason) {
     throw Unnamable{std::move(reason)};
 }
 
+std::string word(const char* windows1252) {
+    return windows1252ToUtf8(windows1252);
+}
+
 std::string alkaneStem(int carbons) {
     if (carbons < 1 || carbons > kMaxParentCarbons) {
         unnamable("chaîne de plus de 12 carbones");
     }
-    return kStems[static_cast<std::size_t>(carbons)];
+    return word(nomenclature::kRoots[static_cast<std::size_t>(carbons - 1)].text);
 }
 
 std::string locantList(std::vector<int> locants) {
@@ -157,57 +150,45 @@ std::vector<int> citationLocants(const std::vector<Prefix>& prefixes) {
 std::string parentWithSuffix(int carbons, const std::vector<int>& doubleBonds,
                              bool doubleBondLocants, Suffix suffix, int suffixCount,
                              const std::vector<int>& suffixLocants) {
+    using nomenclature::kParentWords;
     std::string body = alkaneStem(carbons);
     if (doubleBonds.empty()) {
-        body += "ane";
+        body += kParentWords.ane;
     } else {
         if (doubleBonds.size() > 1) {
-            body += 'a';
+            body += kParentWords.dienes;
         }
         if (doubleBondLocants) {
             body += '-' + locantList(doubleBonds) + '-';
         }
-        body += multiplier(doubleBonds.size(), false) + kEne;
+        body += multiplier(doubleBonds.size(), false) + word(kParentWords.ene);
     }
-    static const std::map<Suffix, std::string> kWords = {{Suffix::None, ""},
-                                                         {Suffix::Ol, "ol"},
-                                                         {Suffix::One, "one"},
-                                                         {Suffix::Amine, "amine"},
-                                                         {Suffix::Al, "al"},
-                                                         {Suffix::Oic, "oïque"},
-                                                         {Suffix::Oate, "oate"},
-                                                         {Suffix::Oyl, "oyle"},
-                                                         {Suffix::Amide, "amide"},
-                                                         {Suffix::Carbaldehyde, "carbaldéhyde"},
-                                                         {Suffix::Carboxylic, "carboxylique"},
-                                                         {Suffix::Carboxylate, "carboxylate"},
-                                                         {Suffix::Carbonyl, "carbonyle"},
-                                                         {Suffix::Carboxamide, "carboxamide"}};
-    const std::string& root = kWords.at(suffix);
+    const std::string root = word(nomenclature::suffixWord(suffix).text);
     if (root.empty()) {
         return body;
     }
-    std::string word = multiplier(static_cast<std::size_t>(suffixCount), false);
+    std::string text = multiplier(static_cast<std::size_t>(suffixCount), false);
     // tétra + ol gives tétrol.
-    if (!word.empty() && word.back() == 'a' && root[0] == 'o') {
-        word.pop_back();
+    if (!text.empty() && text.back() == 'a' && root[0] == 'o') {
+        text.pop_back();
     }
-    word += root;
-    if (startsWithVowel(word)) {
+    text += root;
+    if (startsWithVowel(text)) {
         body.pop_back(); // the final e of -ane or -ène
-        if (body.ends_with("èn")) {
-            body.replace(body.size() - 3, 3, kEnElided);
+        const std::string ene = word(kParentWords.ene);
+        if (body.ends_with(ene.substr(0, ene.size() - 1))) {
+            body.replace(body.size() - (ene.size() - 1), ene.size() - 1,
+                         word(kParentWords.eneElided));
         }
     }
     if (!suffixLocants.empty()) {
         body += '-' + locantList(suffixLocants) + '-';
     }
-    return body + word;
+    return body + text;
 }
 
-std::string deBefore(const std::string& word) {
-    const bool elided = startsWithVowel(word) || word.starts_with('h');
-    return (elided ? "d'" : "de ") + word;
+std::string deBefore(const std::string& text) {
+    return windows1252ToUtf8(nomenclature::ofWord(utf8ToWindows1252(text).bytes));
 }
 
 } // namespace velinor::chem

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nomenclature/vocabulary.h"
+
 #include <string>
 #include <vector>
 
@@ -13,8 +15,11 @@ struct Unnamable {
 
 [[noreturn]] void unnamable(std::string reason);
 
+// A word of the nomenclature's tables (Windows-1252) in the namer's UTF-8.
+std::string word(const char* windows1252);
+
 constexpr int kNitrogenLocant = 0; // "N" is cited before the numbers of the chain
-constexpr int kMaxParentCarbons = 12;
+constexpr int kMaxParentCarbons = nomenclature::kMaxChainCarbons;
 
 // One prefix of a name: "méthyl" at 2, or a compound "1-méthyléthyl" that takes
 // parentheses and bis/tris when it is cited.
@@ -42,24 +47,8 @@ std::string writePrefixes(const std::vector<Prefix>& prefixes, bool chainLocants
 // gives the lower locant to the prefix cited first.
 std::vector<int> citationLocants(const std::vector<Prefix>& prefixes);
 
-// A suffix word of the principal group, without its multiplier. The last five name a
-// group whose carbon hangs on a ring: "cyclohexanecarboxylique".
-enum class Suffix {
-    None,
-    Ol,
-    One,
-    Amine,
-    Al,
-    Oic,
-    Oate,
-    Oyl,
-    Amide,
-    Carbaldehyde,
-    Carboxylic,
-    Carboxylate,
-    Carbonyl,
-    Carboxamide
-};
+// The suffix words of the principal groups are the nomenclature's.
+using nomenclature::Suffix;
 
 // The parent hydride with its suffix: "butan-2-ol", "buta-1,3-diène", "pentane-2,4-dione",
 // "but-2-énoïque". Empty locant lists are not written.

@@ -1,6 +1,7 @@
 #include "chem/name_forms.h"
 
 #include "chem/french_name.h"
+#include "chem/name_assembly.h"
 
 #include <GraphMol/Bond.h>
 
@@ -119,19 +120,20 @@ Forms stereoLocant(const std::string& name, const RDKit::ROMol& mol) {
 // benzènecarboxylique", "benzaldéhyde" / "benzènecarbaldéhyde". The ring carbon that
 // bears the group is carbon 1 in both, so any locant stays.
 Forms benzeneSuffix(const std::string& name) {
-    static const std::array<std::pair<std::string_view, std::string_view>, 5> kStems{{
-        {"benzoïque", "benzènecarboxylique"},
-        {"benzaldéhyde", "benzènecarbaldéhyde"},
-        {"benzoate ", "benzènecarboxylate "},
-        {"benzoyle", "benzènecarbonyle"},
-        {"benzamide", "benzènecarboxamide"},
-    }};
-    for (const auto& [retained, systematic] : kStems) {
+    for (const auto& row : nomenclature::kBenzoylWords) {
+        std::string retained = word(row.text);
+        std::string systematic =
+            word(nomenclature::kParentWords.benzene) +
+            word(nomenclature::suffixWord(nomenclature::ringSuffix(row.suffix)).text);
+        // An ester's acid part is its first word.
+        if (row.suffix == Suffix::Oate) {
+            retained += ' ';
+            systematic += ' ';
+        }
         const auto at = name.find(retained);
         if (at != std::string::npos && name.find(retained, at + 1) == std::string::npos &&
             (retained.back() == ' ' || at + retained.size() == name.size())) {
-            return {name.substr(0, at) + std::string(systematic) +
-                    name.substr(at + retained.size())};
+            return {name.substr(0, at) + systematic + name.substr(at + retained.size())};
         }
     }
     return {};
@@ -140,11 +142,16 @@ Forms benzeneSuffix(const std::string& name) {
 // Every hydrogen of an ethene or an ethane replaced by one halogen: 2013 leaves the
 // locants out, and writing them all, as the CAS index names do, is just as certain.
 Forms fullSubstitutionLocants(const std::string& name) {
-    for (const char* halogen : {"fluoro", "chloro", "bromo", "iodo"}) {
-        for (const auto& [multiplied, locants, parent] :
-             {std::tuple{"tétra", "1,1,2,2-", "éthène"},
-              std::tuple{"hexa", "1,1,1,2,2,2-", "éthane"}}) {
-            const std::string bare = std::string(multiplied) + halogen + parent;
+    const std::string ethane = alkaneStem(2) + nomenclature::kParentWords.ane;
+    const std::string ethene = alkaneStem(2) + word(nomenclature::kParentWords.ene);
+    for (const auto& row : nomenclature::kPrefixes) {
+        if (row.kind != nomenclature::PrefixKind::Halogen) {
+            continue;
+        }
+        for (const auto& [count, locants, parent] :
+             {std::tuple{4, "1,1,2,2-", ethene}, std::tuple{6, "1,1,1,2,2,2-", ethane}}) {
+            const std::string bare =
+                word(nomenclature::multiplierWord(count, false)) + word(row.text) + parent;
             if (name == bare) {
                 return {locants + bare};
             }
@@ -156,33 +163,9 @@ Forms fullSubstitutionLocants(const std::string& name) {
     return {};
 }
 
-struct AlkylForms {
-    const char* substituted; // the form our names use
-    std::array<const char*, 2> others;
-};
-
-// The same alkyl group named on its longest chain from the free valence (1993), on its
-// parent alkane with the locant of the free valence (2013), or by the prefixes both keep
-// for the unsubstituted group.
-constexpr std::array<AlkylForms, 4> kAlkyls{{
-    {"1-méthyléthyle", {"propan-2-yle", "isopropyle"}},
-    {"1,1-diméthyléthyle", {"2-méthylpropan-2-yle", "tert-butyle"}},
-    {"1-méthylpropyle", {"butan-2-yle", "sec-butyle"}},
-    {"2-méthylpropyle", {"isobutyle", nullptr}},
-}};
-
-bool startsWithVowel(std::string_view s) {
-    for (std::string_view vowel : {"a", "e", "i", "o", "u", "y", "é", "è", "h"}) {
-        if (s.starts_with(vowel)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // "de" before a consonant, "d'" before a vowel.
 std::string ofGroup(std::string_view group) {
-    return (startsWithVowel(group) ? "d'" : "de ") + std::string(group);
+    return deBefore(std::string(group));
 }
 
 struct EsterParts {
@@ -199,48 +182,59 @@ std::optional<EsterParts> esterParts(const std::string& name) {
     return EsterParts{match[1].str(), match[2].str()};
 }
 
+// The same alkyl group named on its longest chain from the free valence (1993), on its
+// parent alkane with the locant of the free valence (2013), or by the prefixes both keep
+// for the unsubstituted group.
 Forms esterAlkyl(const std::string& name) {
     const auto parts = esterParts(name);
     if (!parts) {
         return {};
     }
-    for (const auto& alkyl : kAlkyls) {
-        if (parts->alkyl == alkyl.substituted) {
-            Forms forms;
-            for (const char* other : alkyl.others) {
-                if (other != nullptr) {
-                    forms.push_back(parts->acid + " " + ofGroup(other));
-                }
-            }
-            return forms;
+    const std::string end = "e";
+    for (const auto& row : nomenclature::kPrefixes) {
+        if (row.kind != nomenclature::PrefixKind::Named ||
+            row.retained != nomenclature::Retained::Always ||
+            parts->alkyl != word(row.systematic) + end) {
+            continue;
         }
+        Forms forms;
+        if (row.form2013 != nullptr) {
+            forms.push_back(parts->acid + " " + ofGroup(word(row.form2013) + end));
+        }
+        forms.push_back(parts->acid + " " + ofGroup(word(row.text) + end));
+        return forms;
     }
     return {};
 }
 
-// Unbranched alkyl groups, by the parent that bears the amine on carbon 1.
+// Unbranched alkyl groups up to six carbons, and the two rings, by the parent that bears
+// the amine on carbon 1: "propan-1-" gives "propyl".
 struct ChainAlkyl {
-    const char* parent; // "propan-1-amine" without "amine"
-    const char* alkyl;
+    std::string parent;
+    std::string alkyl;
 };
 
-constexpr std::array<ChainAlkyl, 8> kAmineParents{{
-    {"méthan", "méthyl"},
-    {"éthan", "éthyl"},
-    {"propan-1-", "propyl"},
-    {"butan-1-", "butyl"},
-    {"pentan-1-", "pentyl"},
-    {"hexan-1-", "hexyl"},
-    {"cyclopentan", "cyclopentyl"},
-    {"cyclohexan", "cyclohexyl"},
-}};
-
-// Groups whose name is the whole chain or ring they stand for.
-constexpr std::array<const char*, 8> kStraightAlkyls{
-    {"méthyl", "éthyl", "propyl", "butyl", "pentyl", "hexyl", "cyclopentyl", "cyclohexyl"}};
+const std::vector<ChainAlkyl>& amineParents() {
+    static const std::vector<ChainAlkyl> parents = [] {
+        using nomenclature::kParentWords;
+        std::vector<ChainAlkyl> rows;
+        for (int carbons = 1; carbons <= 6; ++carbons) {
+            const std::string stem = alkaneStem(carbons);
+            rows.push_back({stem + "an" + (carbons > 2 ? "-1-" : ""), stem + kParentWords.yl});
+        }
+        for (const int ring : {5, 6}) {
+            const std::string stem = kParentWords.cyclo + alkaneStem(ring);
+            rows.push_back({stem + "an", stem + kParentWords.yl});
+        }
+        return rows;
+    }();
+    return parents;
+}
 
 bool isStraightAlkyl(std::string_view s) {
-    return std::find(kStraightAlkyls.begin(), kStraightAlkyls.end(), s) != kStraightAlkyls.end();
+    const auto& parents = amineParents();
+    return std::any_of(parents.begin(), parents.end(),
+                       [&](const ChainAlkyl& row) { return row.alkyl == s; });
 }
 
 // An amine whose nitrogen carries one, two or three times the same unbranched chain or ring,
@@ -254,10 +248,11 @@ Forms alkylAmine(const std::string& name) {
     if (!std::regex_match(name, match, kAmine)) {
         return {};
     }
-    const auto parent =
-        std::find_if(kAmineParents.begin(), kAmineParents.end(),
-                     [&](const ChainAlkyl& chain) { return match[4].str() == chain.parent; });
-    if (parent == kAmineParents.end()) {
+    const auto& parents = amineParents();
+    const auto parent = std::find_if(parents.begin(), parents.end(), [&](const ChainAlkyl& chain) {
+        return match[4].str() == chain.parent;
+    });
+    if (parent == parents.end()) {
         return {};
     }
     std::vector<std::string> groups{parent->alkyl};
@@ -274,58 +269,31 @@ Forms alkylAmine(const std::string& name) {
             return {};
         }
     }
-    const char* multiplier = groups.size() == 3 ? "tri" : groups.size() == 2 ? "di" : "";
-    return {multiplier + groups.front() + "amine"};
+    return {word(nomenclature::multiplierWord(static_cast<int>(groups.size()), false)) +
+            groups.front() + nomenclature::kClassWords.amine};
 }
-
-// Names the recommendations keep beside the systematic ones, and the usual names of
-// the lycée's classics that every French textbook and safety sheet still prints.
-constexpr std::array<std::pair<const char*, const char*>, 25> kUsualNames{{
-    {"propanone", "acétone"},
-    {"acide méthanoïque", "acide formique"},
-    {"acide éthanoïque", "acide acétique"},
-    {"acide propanoïque", "acide propionique"},
-    {"acide butanoïque", "acide butyrique"},
-    {"méthanal", "formaldéhyde"},
-    {"éthanal", "acétaldéhyde"},
-    {"méthylbenzène", "toluène"},
-    {"anhydride éthanoïque", "anhydride acétique"},
-    {"chlorure d'éthanoyle", "chlorure d'acétyle"},
-    {"éthanamide", "acétamide"},
-    {"éthène", "éthylène"},
-    {"propane-1,2,3-triol", "glycérol"},
-    {"trichlorométhane", "chloroforme"},
-    {"tétrachlorométhane", "tétrachlorure de carbone"},
-    {"dichlorométhane", "chlorure de méthylène"},
-    {"1,1,2-trichloroéthène", "trichloroéthylène"},
-    {"tétrachloroéthène", "tétrachloroéthylène"},
-    {"acide prop-2-énoïque", "acide acrylique"},
-    {"acide 2-méthylprop-2-énoïque", "acide méthacrylique"},
-    {"prop-2-énal", "acroléine"},
-    {"acide (E)-but-2-énoïque", "acide crotonique"},
-    {"(E)-but-2-énal", "crotonaldéhyde"},
-    {"prop-2-én-1-ol", "alcool allylique"},
-    {"1-phényléthan-1-one", "acétophénone"},
-}};
-
-// The usual name of the acid part of an ester: "acétate de méthyle".
-constexpr std::array<std::pair<const char*, const char*>, 4> kUsualEsterParts{{
-    {"méthanoate", "formiate"},
-    {"éthanoate", "acétate"},
-    {"prop-2-énoate", "acrylate"},
-    {"2-méthylprop-2-énoate", "méthacrylate"},
-}};
 
 // An amide, unsubstituted or substituted on its nitrogen only, keeps the usual name of its acid:
 // "N,N-diméthylformamide", "N-méthylacétamide".
 Forms usualAmide(const std::string& name) {
-    static const std::regex kAmide(
-        R"(^(N-[a-zé]+yl(?:-N-[a-zé]+yl)?|N,N-di[a-zé]+yl)?(méthan|éthan)amide$)");
-    std::smatch match;
-    if (!std::regex_match(name, match, kAmide)) {
-        return {};
+    static const std::regex kOnNitrogen(R"(^(N-[a-zé]+yl(?:-N-[a-zé]+yl)?|N,N-di[a-zé]+yl)?$)");
+    for (const auto& row : nomenclature::kUsualNames) {
+        const std::string systematic = word(row.systematic);
+        if (row.place != nomenclature::UsualPlace::Amide || !name.ends_with(systematic)) {
+            continue;
+        }
+        const std::string prefixes = name.substr(0, name.size() - systematic.size());
+        if (std::regex_match(prefixes, kOnNitrogen)) {
+            return {prefixes + word(row.usual)};
+        }
     }
-    return {match[1].str() + (match[2].str() == "méthan" ? "formamide" : "acétamide")};
+    return {};
+}
+
+// A usual name the namer gives: one a reading could not take for another molecule,
+// of the recommendations or of every textbook.
+bool offered(const nomenclature::UsualName& row) {
+    return row.status == nomenclature::UsualStatus::Correct;
 }
 
 // The usual names of the generated name and of its systematic forms, so that a usual
@@ -337,9 +305,20 @@ Forms usualNames(const std::string& name, const Forms& systematic) {
     for (const auto& written : names) {
         const auto amide = usualAmide(written);
         forms.insert(forms.end(), amide.begin(), amide.end());
-        for (const auto& [generated, usual] : kUsualNames) {
-            if (written == generated) {
-                forms.emplace_back(usual);
+        for (const auto& row : nomenclature::kUsualNames) {
+            if (row.place == nomenclature::UsualPlace::Whole && offered(row) &&
+                written == word(row.systematic)) {
+                forms.push_back(word(row.usual));
+            }
+            if (row.place != nomenclature::UsualPlace::AcylPart || !offered(row)) {
+                continue;
+            }
+            // "chlorure d'éthanoyle" is "chlorure d'acétyle".
+            for (const auto& halide : nomenclature::kHalides) {
+                const std::string salt = word(halide.text) + " ";
+                if (written == salt + deBefore(word(row.systematic))) {
+                    forms.push_back(salt + deBefore(word(row.usual)));
+                }
             }
         }
     }
@@ -348,9 +327,11 @@ Forms usualNames(const std::string& name, const Forms& systematic) {
         if (!parts) {
             continue;
         }
-        for (const auto& [acid, usual] : kUsualEsterParts) {
-            if (ester.starts_with(std::string(acid) + " ")) {
-                forms.push_back(usual + ester.substr(std::string_view(acid).size()));
+        for (const auto& row : nomenclature::kUsualNames) {
+            const std::string acid = word(row.systematic);
+            if (row.place == nomenclature::UsualPlace::AcidPart && offered(row) &&
+                ester.starts_with(acid + " ")) {
+                forms.push_back(word(row.usual) + ester.substr(acid.size()));
             }
         }
     }

@@ -14,8 +14,16 @@ namespace velinor::chem {
 
 namespace {
 
+using nomenclature::kParentWords;
+using nomenclature::PrefixKind;
+using nomenclature::prefixWord;
+
+// C6H5-CH2-, which keeps its retained name.
+const std::string kBenzylSystematic =
+    std::string(prefixWord(PrefixKind::Phenyl)) + nomenclature::kRoots[0].text + kParentWords.yl;
+
 Prefix halogenPrefix(int atomicNumber) {
-    return Prefix{0, std::string(programmeElement(atomicNumber)->prefix), false};
+    return Prefix{0, halogenPrefixOf(atomicNumber), false};
 }
 
 struct Candidate {
@@ -56,13 +64,13 @@ std::optional<Prefix> prefixFor(const MoleculeGraph& graph, int atom, int other,
     }
     const auto degree = graph.neighbors[at(other)].size();
     if (z == 8 && order == 2) {
-        return Prefix{0, "oxo", false};
+        return Prefix{0, word(prefixWord(PrefixKind::Oxo)), false};
     }
     if (z == 8 && degree == 1) {
-        return Prefix{0, "hydroxy", false};
+        return Prefix{0, word(prefixWord(PrefixKind::Hydroxy)), false};
     }
     if (z == 7 && degree == 1) {
-        return Prefix{0, "amino", false};
+        return Prefix{0, word(prefixWord(PrefixKind::Amino)), false};
     }
     fault = "groupe caractéristique qui ne se nomme pas en préfixe au lycée";
     return std::nullopt;
@@ -288,8 +296,9 @@ Prefix alkenylName(const NumberedChain& chain, int doubleBonds) {
     const int length = static_cast<int>(chain.atoms.size());
     std::string body =
         parentWithSuffix(length, chain.doubleBondLocants, length > 2, Suffix::None, 0, {});
-    const std::string ene = "ène";
-    body.replace(body.size() - ene.size(), ene.size(), "ényl");
+    const std::string ene = word(kParentWords.ene);
+    body.replace(body.size() - ene.size(), ene.size(),
+                 word(kParentWords.eneElided) + kParentWords.yl);
     return Prefix{0, stereo + writePrefixes(chain.prefixes, true) + body, true};
 }
 
@@ -379,7 +388,7 @@ Prefix alkylPrefix(const MoleculeGraph& graph, int root, int from, bool alkenyl)
         if (!isLoneCarbon(graph, root, from) || graph.hydrogens[at(root)] != 1) {
             unnamable("groupe acyle en substituant");
         }
-        return Prefix{0, "formyl", false};
+        return Prefix{0, word(prefixWord(PrefixKind::Formyl)), false};
     }
     if (doubleBonds > 0 && !rings.empty()) {
         unnamable("substituant insaturé portant un cycle");
@@ -387,13 +396,13 @@ Prefix alkylPrefix(const MoleculeGraph& graph, int root, int from, bool alkenyl)
     // C6H5-CH2-: the name textbooks give, kept by the recommendations for the bare group.
     if (rings.size() == 1 && doubleBonds == 0 && graph.neighbors[at(root)].size() == 2 &&
         graph.hydrogens[at(root)] == 2 && isBarePhenyl(graph, rings.front(), root)) {
-        return Prefix{0, "benzyl", false};
+        return Prefix{0, word(nomenclature::retainedPrefix(kBenzylSystematic)), false};
     }
     const NumberedChain chain = chooseChain(context, root, from);
     if (doubleBonds > 0) {
         return alkenylName(chain, doubleBonds / 2);
     }
-    const std::string stem = alkaneStem(static_cast<int>(chain.atoms.size())) + "yl";
+    const std::string stem = alkaneStem(static_cast<int>(chain.atoms.size())) + kParentWords.yl;
     if (chain.prefixes.empty()) {
         return Prefix{0, stem, false};
     }
@@ -442,9 +451,9 @@ std::vector<int> ringOf(const MoleculeGraph& graph, int atom) {
 
 std::string ringStem(const MoleculeGraph& graph, const std::vector<int>& ring) {
     if (graph.aromatic[at(ring.front())]) {
-        return "phényl";
+        return word(kParentWords.phenyl);
     }
-    return "cyclo" + alkaneStem(static_cast<int>(ring.size())) + "yl";
+    return kParentWords.cyclo + alkaneStem(static_cast<int>(ring.size())) + kParentWords.yl;
 }
 
 Prefix ringPrefix(const MoleculeGraph& graph, int ringAtom, int from) {

@@ -29,6 +29,15 @@ int atomicNumber(Element element) {
     return rowOf(element).number;
 }
 
+std::optional<Element> elementOf(int number) {
+    for (const auto& row : kElements) {
+        if (row.number == number) {
+            return row.element;
+        }
+    }
+    return std::nullopt;
+}
+
 int normalValence(Element element) {
     return rowOf(element).valence;
 }

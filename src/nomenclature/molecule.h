@@ -12,6 +12,8 @@ namespace velinor::nomenclature {
 enum class Element : std::uint8_t { C, O, N, F, Cl, Br, I };
 
 int atomicNumber(Element element);
+// The element of an atomic number, or nothing for one the programme leaves out.
+std::optional<Element> elementOf(int atomicNumber);
 int normalValence(Element element);
 const char* symbolOf(Element element);
 

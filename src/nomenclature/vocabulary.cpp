@@ -58,6 +58,42 @@ Suffix ringSuffix(Suffix suffix) {
     return suffix;
 }
 
+const char* prefixWord(PrefixKind kind) {
+    for (const auto& row : kPrefixes) {
+        if (row.kind == kind) {
+            return row.text;
+        }
+    }
+    return "";
+}
+
+const char* retainedPrefix(std::string_view systematic) {
+    for (const auto& row : kPrefixes) {
+        if (row.systematic != nullptr && systematic == row.systematic) {
+            return row.text;
+        }
+    }
+    return nullptr;
+}
+
+const char* halogenPrefix(Element element) {
+    for (const auto& row : kPrefixes) {
+        if (row.kind == PrefixKind::Halogen && row.element == element) {
+            return row.text;
+        }
+    }
+    return nullptr;
+}
+
+const char* halideWord(Element element) {
+    for (const auto& row : kHalides) {
+        if (row.element == element) {
+            return row.text;
+        }
+    }
+    return nullptr;
+}
+
 const char* benzoylWord(Suffix suffix) {
     for (const auto& row : kBenzoylWords) {
         if (row.suffix == suffix) {

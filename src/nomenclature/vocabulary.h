@@ -207,6 +207,16 @@ inline constexpr std::array<PrefixWord, 19> kPrefixes{{
     {"allyl", PrefixKind::Named, Element::C, "prop-2-ényl"_w1252, nullptr, Retained::Always},
 }};
 
+// The word of a prefix kind that has one row: "hydroxy", "amino", "oxo", "formyl", "phényl".
+const char* prefixWord(PrefixKind kind);
+
+// The retained prefix that stands for a substituted one: "benzyl" for "phénylméthyl";
+// nullptr when none does.
+const char* retainedPrefix(std::string_view systematic);
+
+// "chloro" for chlorine; nullptr for an element that is no halogen.
+const char* halogenPrefix(Element element);
+
 // The words of the functional-class names.
 struct ClassWords {
     const char* acid;      // "acide éthanoïque"
@@ -232,6 +242,9 @@ inline constexpr std::array<HalideWord, 4> kHalides{{
     {"iodure", Element::I},
 }};
 
+// "chlorure" for chlorine; nullptr for an element that is no halogen.
+const char* halideWord(Element element);
+
 // Where a usual name stands in a name.
 enum class UsualPlace {
     Whole,    // the whole name
@@ -243,13 +256,19 @@ enum class UsualPlace {
 // Names the recommendations keep beside the systematic ones, and the usual names of the
 // lycée's classics that every French textbook and safety sheet still prints, with the
 // systematic name they stand for.
+// Whether a usual name is correct, or only widespread: "isopropanol" joins a prefix to
+// a suffix of another chain, a name the recommendations reject, yet pupils write it.
+// The reader knows both; the namer gives only the correct ones.
+enum class UsualStatus { Correct, Improper };
+
 struct UsualName {
     const char* usual;
     const char* systematic;
     UsualPlace place;
+    UsualStatus status = UsualStatus::Correct;
 };
 
-inline constexpr std::array<UsualName, 47> kUsualNames{{
+inline constexpr std::array<UsualName, 46> kUsualNames{{
     {"acétone"_w1252, "propanone", UsualPlace::Whole},
     {"acide formique", "acide méthanoïque"_w1252, UsualPlace::Whole},
     {"acide acétique"_w1252, "acide éthanoïque"_w1252, UsualPlace::Whole},
@@ -259,7 +278,6 @@ inline constexpr std::array<UsualName, 47> kUsualNames{{
     {"acétaldéhyde"_w1252, "éthanal"_w1252, UsualPlace::Whole},
     {"toluène"_w1252, "méthylbenzène"_w1252, UsualPlace::Whole},
     {"anhydride acétique"_w1252, "anhydride éthanoïque"_w1252, UsualPlace::Whole},
-    {"chlorure d'acétyle"_w1252, "chlorure d'éthanoyle"_w1252, UsualPlace::Whole},
     {"acétamide"_w1252, "éthanamide"_w1252, UsualPlace::Amide},
     {"formamide", "méthanamide"_w1252, UsualPlace::Amide},
     {"éthylène"_w1252, "éthène"_w1252, UsualPlace::Whole},
@@ -286,10 +304,10 @@ inline constexpr std::array<UsualName, 47> kUsualNames{{
     {"isobutane", "2-méthylpropane"_w1252, UsualPlace::Whole},
     {"isopentane", "2-méthylbutane"_w1252, UsualPlace::Whole},
     {"néopentane"_w1252, "2,2-diméthylpropane"_w1252, UsualPlace::Whole},
-    {"isooctane", "2,2,4-triméthylpentane"_w1252, UsualPlace::Whole},
-    {"isopropanol", "propan-2-ol", UsualPlace::Whole},
-    {"isobutanol", "2-méthylpropan-1-ol"_w1252, UsualPlace::Whole},
-    {"tert-butanol", "2-méthylpropan-2-ol"_w1252, UsualPlace::Whole},
+    {"isooctane", "2,2,4-triméthylpentane"_w1252, UsualPlace::Whole, UsualStatus::Improper},
+    {"isopropanol", "propan-2-ol", UsualPlace::Whole, UsualStatus::Improper},
+    {"isobutanol", "2-méthylpropan-1-ol"_w1252, UsualPlace::Whole, UsualStatus::Improper},
+    {"tert-butanol", "2-méthylpropan-2-ol"_w1252, UsualPlace::Whole, UsualStatus::Improper},
     {"alcool benzylique", "phénylméthanol"_w1252, UsualPlace::Whole},
     {"o-xylène"_w1252, "1,2-diméthylbenzène"_w1252, UsualPlace::Whole},
     {"m-xylène"_w1252, "1,3-diméthylbenzène"_w1252, UsualPlace::Whole},

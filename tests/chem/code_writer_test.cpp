@@ -2,9 +2,9 @@
 #include "chem/code_writer.h"
 #include "chem/french_name.h"
 #include "chem/molecule_io.h"
+#include "core/bank/question_bank.h"
 #include "core/drawing/drawing_language.h"
 #include "core/drawing/picture_clearance.h"
-#include "core/bank/question_bank.h"
 #include "core/text/text_lines.h"
 
 #include <gtest/gtest.h>

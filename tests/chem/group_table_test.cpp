@@ -43,7 +43,7 @@ TEST(GroupTable, AMarkDrawsWhereTheGroupIsOrNothingAtAll) {
 // or with the one sign whose row writes it, so that it reads back as that element.
 TEST(GroupTable, EveryHalogenIsWrittenAsItsSymbol) {
     for (const ProgrammeElement& element : kProgrammeElements) {
-        if (element.prefix.empty()) {
+        if (!element.halogen) {
             continue;
         }
         SCOPED_TRACE(std::string(element.symbol));

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "C/C=C/C(=O)OC",
                  "(E)-but-2-énoate de méthyle",
                  {"(2E)-but-2-énoate de méthyle"},
-                 {}},
+                 {"crotonate de méthyle"}},
         FormsRow{"cinnamic_acid_keeps_its_double_bond_locant",
                  "OC(=O)/C=C/c1ccccc1",
                  "acide (E)-3-phénylprop-2-énoïque",
