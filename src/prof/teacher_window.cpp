@@ -6,6 +6,7 @@
 #include "prof/add_panel.h"
 #include "prof/bank_list_model.h"
 #include "prof/check_window.h"
+#include "prof/class_folder_dialog.h"
 #include "prof/folder_path.h"
 #include "prof/line_dialog.h"
 #include "prof/line_edit_command.h"
@@ -162,6 +163,7 @@ QWidget* TeacherWindow::createToolBar() {
     };
     button(QStringLiteral("Ouvrir un dossier de classe…"), [this] { chooseClassFolder(); }, this);
     button(QStringLiteral("Mon dossier"), [this] { openFolder(m_ownFolder); }, this);
+    button(QStringLiteral("Préparer un dossier de classe…"), [this] { prepareClassFolder(); }, this);
     button(QStringLiteral("Vérifier la banque"), [this] { checkBank(); }, this);
     button(QStringLiteral("Faire des fiches…"), [this] { makeSheets(); }, this);
     button(QStringLiteral("Noms acceptés…"), [this] { chooseNameRule(); }, this);
@@ -183,6 +185,8 @@ void TeacherWindow::createMenu() {
     file->addAction(QStringLiteral("&Ouvrir un dossier de classe…"), this,
                     &TeacherWindow::chooseClassFolder);
     file->addAction(QStringLiteral("&Mon dossier"), this, [this] { openFolder(m_ownFolder); });
+    file->addAction(QStringLiteral("&Préparer un dossier de classe…"), this,
+                    &TeacherWindow::prepareClassFolder);
     file->addSeparator();
     file->addAction(QStringLiteral("Faire des &fiches…"), this, &TeacherWindow::makeSheets);
     file->addSeparator();
@@ -379,6 +383,23 @@ CheckWindow* TeacherWindow::checkBank() {
     m_checkWindow->show();
     m_checkWindow->raise();
     return m_checkWindow;
+}
+
+void TeacherWindow::prepareClassFolder() {
+    ClassFolderDialog dialog(m_bankRead ? m_folder : std::filesystem::path(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    openFolder(dialog.folder());
+    QStringList done;
+    for (const auto& line : dialog.done()) {
+        done << QString::fromStdString(line);
+    }
+    QMessageBox::information(
+        this, QString::fromUtf8(kTitle),
+        QStringLiteral("Le dossier de classe est prêt ; il est ouvert ici. Donnez aux élèves un "
+                       "raccourci vers Velinor sur ce dossier.\n\n%1")
+            .arg(done.join(QLatin1Char('\n'))));
 }
 
 void TeacherWindow::chooseNameRule() {

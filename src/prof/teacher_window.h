@@ -54,6 +54,7 @@ public:
     CheckWindow* checkBank();
     void makeSheets();
     void chooseNameRule();
+    void prepareClassFolder();
 
     AddPanel* addPanel() const { return m_addPanel; }
     QComboBox* familyList() const { return m_family; }

@@ -6,6 +6,7 @@
 #include "prof/add_panel.h"
 #include "prof/bank_list_model.h"
 #include "prof/check_window.h"
+#include "prof/class_folder_dialog.h"
 #include "prof/line_dialog.h"
 #include "prof/name_rule_dialog.h"
 #include "prof/sheet_dialog.h"
@@ -26,6 +27,9 @@
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <grp.h>
+#include <unistd.h>
 
 using velinor::operator""_w1252;
 using velinor::prof::BankListModel;
@@ -328,4 +332,54 @@ TEST_F(TeacherWindowTest, TheRuleForAcceptedNamesIsWrittenToTheFoldersSettings) 
     QFile settings(QString::fromStdString((ownFolder() / "reglages.txt").string()));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), QByteArray("noms=usuels\r\n"));
+}
+
+TEST_F(TeacherWindowTest, PreparesAClassFolderWithTheOpenBankAndOpensIt) {
+    const auto folder = std::filesystem::path(m_dir.path().toStdString()) / "Première S2";
+    const QString group = QString::fromLocal8Bit(getgrgid(getgid())->gr_name);
+    QStringList done;
+    ModalCloser closer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<velinor::prof::ClassFolderDialog*>(modal)) {
+            dialog->folderEdit()->setText(QString::fromStdString(folder.string()));
+            dialog->group()->setCurrentText(group);
+            EXPECT_TRUE(dialog->copyBank()->isChecked());
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("preparer")),
+                              Qt::LeftButton);
+            return;
+        }
+        done << modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        modal->close();
+    });
+    m_window->prepareClassFolder();
+    ASSERT_EQ(m_window->folder(), folder);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "resultats" / "score.txt"));
+    EXPECT_EQ(formulaFile(), bankText({"nom de la molécule!code de la formule"_w1252,
+                                       "méthane!CH4V"_w1252, "butane!CH3_CH2_CH2_CH3V",
+                                       "éthanol!CH3_CH2_o"_w1252, "propan-2-ol!CH3_*o*CH_CH3",
+                                       "propanone!CH3_B_CH3"}));
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_TRUE(done[0].contains(QStringLiteral("formule.txt copié"))) << done[0].toStdString();
+    EXPECT_TRUE(done[0].contains(QStringLiteral("resultats/score.txt : table vide créée")))
+        << done[0].toStdString();
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0750));
+}
+
+TEST_F(TeacherWindowTest, AClassFolderForAGroupThatDoesNotExistIsSaidAndNotOpened) {
+    const auto folder = std::filesystem::path(m_dir.path().toStdString()) / "Terminale 5";
+    QString said;
+    ModalCloser closer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<velinor::prof::ClassFolderDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->folderEdit()->setText(QString::fromStdString(folder.string()));
+        dialog->group()->setCurrentText(QStringLiteral("eleves-de-nulle-part"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("preparer")),
+                          Qt::LeftButton);
+        said = dialog->findChild<QLabel*>(QStringLiteral("message"))->text();
+        dialog->reject();
+    });
+    m_window->prepareClassFolder();
+    EXPECT_EQ(said, QStringLiteral("le groupe « eleves-de-nulle-part » n'existe pas"));
+    EXPECT_EQ(m_window->folder(), ownFolder());
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
