@@ -1,6 +1,7 @@
 #include "app/play_folder.h"
 
 #include "app/start_files.h"
+#include "core/files/class_folder.h"
 #include "app/user_folder.h"
 
 #include <system_error>
@@ -14,7 +15,7 @@ namespace {
 PlayFolder classFolderPlace(const fs::path& folder) {
     std::error_code error;
     if (fs::is_directory(folder, error)) {
-        return {PlayPlace{folder, classRecordsFolder(folder)}, {}};
+        return {PlayPlace{folder, recordsFolder(folder)}, {}};
     }
     if (!error) {
         error = std::make_error_code(fs::exists(folder) ? std::errc::not_a_directory
@@ -64,12 +65,6 @@ fs::path installedFolder(const fs::path& programFolder, const fs::path& fromProg
         folder = folder.parent_path();
     }
     return folder;
-}
-
-fs::path classRecordsFolder(const fs::path& classFolder) {
-    std::error_code error;
-    const fs::path results = classFolder / "resultats";
-    return fs::is_directory(results, error) ? results : classFolder;
 }
 
 PlayFolder choosePlayFolder(const StartRequest& request, const StartEnvironment& environment) {

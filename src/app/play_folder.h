@@ -59,10 +59,6 @@ std::filesystem::path userFolder(const char* xdgDataHome, const char* home);
 std::filesystem::path installedFolder(const std::filesystem::path& programFolder,
                                       const std::filesystem::path& fromProgram);
 
-// A class folder's records: its "resultats" folder when it has one, else the folder
-// itself (the older layout).
-std::filesystem::path classRecordsFolder(const std::filesystem::path& classFolder);
-
 PlayFolder choosePlayFolder(const StartRequest& request, const StartEnvironment& environment);
 
 } // namespace velinor

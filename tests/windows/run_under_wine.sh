@@ -141,8 +141,29 @@ diff -u "$win_build/trace-linux.txt" "$win_build/trace-wine.txt" > "$win_build/t
 echo "${#codes[@]} formules, $(wc -l < "$win_build/trace-wine.txt") opérations identiques"
 
 # --- 3. setup and first start ------------------------------------------------------------
-step "Installation silencieuse"
 setup=$win_build/packages/velinor-$version-setup.exe
+step "L'assistant d'installation : accueil, licence, mode"
+wine "$setup" &
+wizard=
+for _ in $(seq 100); do
+  wizard=$(xdotool search --onlyvisible --name 'Velinor' 2>/dev/null | head -n 1) && [ -n "$wizard" ] && break
+  sleep 0.3
+done
+[ -n "$wizard" ] || { shot no-wizard; fail "l'assistant d'installation ne s'affiche pas"; }
+sleep 2
+shot 0-setup-welcome
+xdotool key Return
+sleep 1.5
+shot 0-setup-licence
+xdotool key Return
+sleep 1.5
+shot 0-setup-mode
+# Nothing is installed before the last page: the wizard is left there.
+wineserver -k || true
+sleep 1
+[ ! -e "$(winepath -u 'C:\Program Files\Velinor')" ] || fail "l'assistant abandonné a installé quelque chose"
+
+step "Installation silencieuse"
 wine "$setup" /S
 wineserver -w
 program_files=$(winepath -u 'C:\Program Files\Velinor')
