@@ -1,13 +1,9 @@
 #include "app/enter_folder.h"
 
-#include "app/start_files.h"
 #include "app/play_folder.h"
+#include "app/start_environment.h"
+#include "app/start_files.h"
 #include "core/bank/question_bank.h"
-#if defined(_WIN32)
-#include "app/windows_start.h"
-#else
-#include "app/class_folder_setting.h"
-#endif
 
 #include <QMessageBox>
 #include <QString>
@@ -19,22 +15,6 @@ namespace velinor {
 namespace fs = std::filesystem;
 
 namespace {
-
-StartEnvironment startEnvironment(const fs::path& shipped) {
-#if defined(_WIN32)
-    return windowsStartEnvironment(shipped, ::_wgetenv(L"APPDATA"));
-#else
-    StartEnvironment environment;
-    environment.installed = shipped;
-    environment.user = userFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (environment.user.empty()) {
-        environment.userProblem = "Ne peut trouver le dossier personnel : ni XDG_DATA_HOME ni "
-                                  "HOME ne donnent un chemin absolu\n";
-    }
-    environment.classFolder = classFolderInSettings(kMachineSettingsFile);
-    return environment;
-#endif
-}
 
 // A bank that is not where the drill looks is said with the folder it looked in: a
 // shortcut started from elsewhere shows at once which folder it played on.

@@ -1,5 +1,6 @@
 #include "app/display_check.h"
 #include "app/play_folder.h"
+#include "app/start_environment.h"
 #include "prof/folder_path.h"
 #include "prof/teacher_window.h"
 #include "ui/pictures.h"
@@ -11,7 +12,6 @@
 #include <QSettings>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,24 +33,22 @@ constexpr const char* kHelp =
     "  -h, --help     affiche cette aide\n"
     "  --version      affiche la version\n";
 
-// The teacher's own drill folder, filled with the shipped bank the first time, as the
-// drill's menu entry fills it.
+// The folder the teacher's drill plays in from the menu: the class folder the school set,
+// or else the teacher's own, filled with the installed bank the first time so that there is
+// a bank of their own to grow.
 std::filesystem::path ownFolder(const std::filesystem::path& shipped) {
-#if defined(_WIN32)
-    const std::filesystem::path folder = velinor::windowsUserFolder(::_wgetenv(L"APPDATA"));
-#else
-    const std::filesystem::path folder =
-        velinor::userFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-#endif
-    if (folder.empty()) {
-        return folder;
+    const velinor::StartEnvironment environment = velinor::startEnvironment(shipped);
+    if (environment.classFolder) {
+        return *environment.classFolder;
     }
-    const std::string problems = velinor::seedFolder(folder, shipped);
+    const std::string problems =
+        environment.user.empty() ? environment.userProblem
+                                 : velinor::seedFolder(environment.user, environment.installed);
     if (!problems.empty()) {
         QMessageBox::warning(nullptr, QStringLiteral("Velinor \u2014 professeur"),
                              QString::fromStdString(problems).trimmed());
     }
-    return folder;
+    return environment.user;
 }
 
 } // namespace
