@@ -70,6 +70,14 @@ public:
             return parsed;
         }
         reset(start);
+        if (word(kClassWords.alcohol) && lit(" ")) {
+            // "alcool éthylique": the alcohol named by its group.
+            parsed.shape = ParsedName::Shape::AlkylAlcohol;
+            parsed.main = alkylGroup("ique");
+            m_forms.push_back({FormKind::AlcoholByGroup, ""});
+            return parsed;
+        }
+        reset(start);
         if (halide(parsed)) {
             return parsed;
         }
@@ -83,7 +91,7 @@ public:
         parsed.shape = ParsedName::Shape::Ester;
         requireSuffix(parsed.main, {Suffix::Oate, Suffix::Carboxylate}, "ester");
         of();
-        parsed.second = alkylGroup();
+        parsed.second = alkylGroup("e");
         return parsed;
     }
 
@@ -250,7 +258,7 @@ private:
             }
             reset(group);
             parsed.shape = ParsedName::Shape::AlkylHalide;
-            parsed.main = alkylGroup();
+            parsed.main = alkylGroup("e");
             m_forms.push_back({FormKind::HalideByGroup, row.text});
             return true;
         }
@@ -258,14 +266,14 @@ private:
     }
 
     // An ester's or a halide's alkyl group: "méthyle", "1-méthyléthyle", "tert-butyle".
-    Hydride alkylGroup() {
+    Hydride alkylGroup(std::string_view ending) {
         const std::size_t at = m_i;
         for (const auto& row : kPrefixes) {
             const Mark m = mark();
-            if (row.kind == PrefixKind::Named && word(row.text) && lit("e") && atEnd()) {
+            if (row.kind == PrefixKind::Named && word(row.text) && lit(ending) && atEnd()) {
                 return namedGroup(row, at);
             }
-            if (row.kind == PrefixKind::Phenyl && word(row.text) && lit("e") && atEnd()) {
+            if (row.kind == PrefixKind::Phenyl && word(row.text) && lit(ending) && atEnd()) {
                 Hydride h;
                 h.kind = ParentKind::Benzene;
                 h.carbons = 6;
@@ -284,8 +292,8 @@ private:
             }
             unknownFrom(furthest);
         }
-        if (!lit("e")) {
-            fail(m_i, "le groupe se termine par « -yle »"_w1252);
+        if (!lit(ending)) {
+            fail(m_i, "le groupe se termine par « -yl"_w1252 + std::string(ending) + " »"_w1252);
         }
         if (!atEnd()) {
             unknownFrom(m_i);
@@ -469,8 +477,9 @@ private:
         }
         if (best != nullptr) {
             word(best->text);
-            // "phényle" ends an ester, "formyle" a usual acyl: not prefixes.
-            if (peek() == 'e' && (m_i + 1 == m_s.size())) {
+            // "phényle" ends an ester, "formyle" a usual acyl, "benzylique" an alcohol: not
+            // prefixes.
+            if (endsGroup()) {
                 reset(m);
                 return false;
             }
@@ -500,7 +509,7 @@ private:
         if (carbons == 2 && group->kind == ParentKind::Chain && word(kParentWords.eneElided)) {
             group->eneCount = 1;
         }
-        if (carbons == 0 || !lit("yl") || (peek() == 'e' && m_i + 1 == m_s.size())) {
+        if (carbons == 0 || !lit("yl") || endsGroup()) {
             reset(m);
             return false;
         }
@@ -508,6 +517,12 @@ private:
         item.group = group;
         item.key = keyOf(begin, m_i);
         return true;
+    }
+
+    // Whether the group name just read ends the whole name, as "-yle" or "-ylique".
+    bool endsGroup() const {
+        const std::string_view rest = std::string_view(m_s).substr(m_i);
+        return rest == "e" || rest == "ique";
     }
 
     // The longest root that stands here: its carbons, or 0.
@@ -774,7 +789,7 @@ private:
         }
         int count = multiplier(false);
         const SuffixWord* found = suffix();
-        if (found == nullptr && count > 0) {
+        if (found == nullptr) {
             // "tétrol": the a of the multiplier dropped before a vowel.
             m_i = wordAt;
             const int elided = multiplierElided();

@@ -16,6 +16,7 @@ struct ParsedName {
         AcylHalide,   // "chlorure d'éthanoyle"
         AlkylHalide,  // "chlorure d'éthyle"
         Ester,        // "éthanoate de méthyle"
+        AlkylAlcohol, // "alcool éthylique"
     };
     Shape shape = Shape::Substitutive;
     Hydride main;                  // the parent, the acid, the acyl group

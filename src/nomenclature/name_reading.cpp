@@ -71,6 +71,11 @@ Candidate assemble(const ParsedName& parsed, Chooser& chooser) {
         mol.addBond(group.attach, mol.addAtom(parsed.halogen));
         break;
     }
+    case Shape::AlkylAlcohol: {
+        const BuiltParent group = builder.build(parsed.main);
+        mol.addBond(group.attach, mol.addAtom(Element::O));
+        break;
+    }
     case Shape::Ester: {
         main = builder.build(parsed.main);
         const BuiltParent group = builder.build(*parsed.second);
@@ -100,7 +105,7 @@ Candidate assemble(const ParsedName& parsed, Chooser& chooser) {
     if (builder.applyStereo() > 0) {
         candidate.breaches.push_back({BreachKind::NeedlessStereo, ""});
     }
-    if (parsed.shape != Shape::AlkylHalide) {
+    if (parsed.shape != Shape::AlkylHalide && parsed.shape != Shape::AlkylAlcohol) {
         const auto breaches = parentBreaches(mol, parsed.main, main);
         candidate.breaches.insert(candidate.breaches.end(), breaches.begin(), breaches.end());
     }

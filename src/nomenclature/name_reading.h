@@ -41,6 +41,7 @@ enum class FormKind {
     LocantLeftOut,  // "propanone", "méthylpropane": a locant left out, no doubt left
     AmineByGroups,  // "triéthylamine": the 1993 name by the groups on N
     HalideByGroup,  // "chlorure d'éthyle": a halogenoalkane named as a salt
+    AlcoholByGroup, // "alcool éthylique": an alcohol named by its group
     StereoLocant,   // "(2E)-pent-2-ène": the descriptor with its locant (2013)
 };
 

@@ -110,8 +110,13 @@ MoleculeProposal proposeFromText(const std::string& text) {
         proposal.refusal = std::get<chem::SmilesError>(read).reason;
         return proposal;
     }
-    // Not a SMILES: a French name, read by the same rules as the pupils' answers.
-    const Windows1252Text name = utf8ToWindows1252(trimmed);
+    return proposeFromName(trimmed);
+}
+
+MoleculeProposal proposeFromName(const std::string& text) {
+    MoleculeProposal proposal;
+    // A French name, read by the same rules as the pupils' answers.
+    const Windows1252Text name = utf8ToWindows1252(text);
     if (!name.lossless) {
         proposal.refusal = "nom illisible : un caractère qui n'est d'aucun nom français";
         return proposal;

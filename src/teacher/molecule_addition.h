@@ -22,6 +22,10 @@ struct MoleculeProposal {
 // cannot draw "ne peut être dessiné : ...".
 MoleculeProposal proposeFromSmiles(const std::string& smiles);
 
+// A French name (UTF-8), read as the drill reads the pupils' answers, drawn and named;
+// a name that names nothing is refused with the reader's reason.
+MoleculeProposal proposeFromName(const std::string& name);
+
 // What a teacher typed or pasted (UTF-8): a SMILES, or else a French name, read as the
 // drill reads the pupils' answers. Blanks around it do not count.
 MoleculeProposal proposeFromText(const std::string& text);
@@ -31,10 +35,10 @@ std::vector<std::size_t> familiesOfCode(const QuestionBank& bank, const std::str
 
 struct AddOutcome {
     bool added = false;
-    std::string message;    // why nothing was added, UTF-8; empty when added
-    std::string line;       // the line written, Windows-1252
-    std::string lineAbove;  // the line it was written under
-    std::size_t lineNumber = 0; // its place in formule.txt, counted from 1
+    std::string message;           // why nothing was added, UTF-8; empty when added
+    std::string line;              // the line written, Windows-1252
+    std::string lineAbove;         // the line it was written under
+    std::size_t lineNumber = 0;    // its place in formule.txt, counted from 1
     std::size_t duplicateLine = 0; // the line that draws the same molecule, if that is why
     std::string duplicateName;     // that line's name, UTF-8
 };

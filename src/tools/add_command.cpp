@@ -74,25 +74,30 @@ private:
 struct AddRequest {
     std::filesystem::path folder = ".";
     std::string smiles;
+    std::string frenchName; // the molecule given by its name instead of a SMILES
     std::string name;
     std::string preview;
 };
 
 AddRequest parse(const Arguments& args) {
     static constexpr OptionSpec kOptions[] = {
-        {"--smiles", true}, {"--name", true}, {"--apercu", true}};
+        {"--smiles", true}, {"--nom", true}, {"--name", true}, {"--apercu", true}};
     const ToolOptions options(args, kOptions);
-    options.require("--smiles");
+    options.exclusive("--smiles", "--nom");
+    if (!options.has("--nom")) {
+        options.require("--smiles");
+    }
     options.operandCount(0, 1, "un dossier");
     AddRequest request;
     if (!options.operands().empty()) {
         request.folder = options.operands()[0];
     }
     request.smiles = options.value("--smiles");
+    request.frenchName = options.value("--nom");
     request.name = options.value("--name");
     request.preview = options.value("--apercu");
-    if (request.smiles.empty()) {
-        throw BadArgument("le SMILES est vide");
+    if (options.has("--nom") ? request.frenchName.empty() : request.smiles.empty()) {
+        throw BadArgument(options.has("--nom") ? "le nom est vide" : "le SMILES est vide");
     }
     if (options.has("--apercu") && !request.preview.ends_with(".png")) {
         throw BadArgument("l'aperçu s'écrit en .png, pas dans " + inGuillemets(request.preview));
@@ -102,7 +107,9 @@ AddRequest parse(const Arguments& args) {
 
 int runAdd(const Arguments& args) {
     const AddRequest request = parse(args);
-    const teacher::MoleculeProposal proposal = teacher::proposeFromSmiles(request.smiles);
+    const teacher::MoleculeProposal proposal = request.frenchName.empty()
+                                                   ? teacher::proposeFromSmiles(request.smiles)
+                                                   : teacher::proposeFromName(request.frenchName);
     const teacher::AddOutcome outcome = teacher::addToBank(request.folder, proposal, request.name);
     if (!outcome.added) {
         return refuse(outcome.message);
@@ -120,9 +127,11 @@ int runAdd(const Arguments& args) {
 const ToolCommand kAddCommand{
     "add", runAdd,
     "velinor-tool add [DOSSIER] --smiles SMILES [--name NOM] [--apercu FICHIER.png]\n"
+    "velinor-tool add [DOSSIER] --nom NOM [--name NOM] [--apercu FICHIER.png]\n"
     "  Ajoute la ligne nom!code à DOSSIER/formule.txt, sans jamais laisser un fichier à\n"
     "  moitié écrit, puis écrit le chemin de l'aperçu et la ligne. Refuse une molécule\n"
     "  déjà présente et un NOM qui n'est pas le nom calculé ni un nom admis.\n"
+    "  --nom NOM             la molécule que ce nom français désigne, au lieu d'un SMILES\n"
     "  --apercu FICHIER.png  garde l'aperçu dans ce fichier ; sans elle, il est\n"
     "                        effacé quand la commande s'arrête\n",
     true, "Dessine et nomme une molécule, puis l'ajoute à la banque."};

@@ -214,8 +214,29 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OutsideTheProgramme", "--smiles 'C1CCCCCC1'",
                 "hors du champ : cycle autre que le benz\xC3\xA8ne, le cyclopentane et le "
                 "cyclohexane\n"},
-        Refusal{"UnreadableSmiles", "--smiles 'C(C'", "SMILES illisible"}),
+        Refusal{"UnreadableSmiles", "--smiles 'C(C'", "SMILES illisible"},
+        Refusal{"NameOfNoMolecule", "--nom 'propanne'",
+                "nom illisible : terminaison inconnue : \xC2\xAB -anne \xC2\xBB\n"},
+        Refusal{"NameOfTwoMolecules", "--nom 'propanol'", "nom illisible : il manque un locant"},
+        Refusal{"NameOfTheSameStructure", "--nom 'alcool éthylique'",
+                "d\xC3\xA9j\xC3\xA0 dans la banque, ligne 3"},
+        Refusal{"NameOutsideTheProgramme", "--nom cyclohexène", "hors du champ : "}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A molecule given by its French name, as a pupil would type it: the bank gets the
+// generated name and the code that draws it.
+TEST(AddCommand, TakesAMoleculeByItsFrenchName) {
+    PreviewFolder previews;
+    BankFolder folder;
+    writeCleanBank(folder);
+    const auto added = runTool("add " + folder.quoted() + " --nom 'isopropanol'");
+    ASSERT_EQ(added.status, 0) << added.out;
+    const std::string line = bytesOf(folder.path() / "formule.txt").substr(kCleanFormulas.size());
+    EXPECT_EQ(line.rfind("propan-2-ol!", 0), 0u) << line;
+    const std::string code = line.substr(12, line.size() - 14);
+    EXPECT_EQ(runTool("structure --smiles '" + code + "'").out, "CC(C)O\n");
+    EXPECT_EQ(runTool("add " + folder.quoted() + " --nom 'propan-2-ol' --smiles CCO").status, 2);
+}
 
 TEST(AddCommand, AcceptedAlternativeNameIsTakenAsTyped) {
     PreviewFolder previews;

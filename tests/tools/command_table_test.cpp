@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandHelpCase{"Draw", "draw -h", "velinor-tool draw --smiles SMILES...\n"},
         CommandHelpCase{
             "Add", "add --help",
-            "velinor-tool add [DOSSIER] --smiles SMILES [--name NOM] [--apercu FICHIER.png]\n"}),
+            "velinor-tool add [DOSSIER] --smiles SMILES [--name NOM] [--apercu FICHIER.png]\n"
+            "        velinor-tool add [DOSSIER] --nom NOM [--name NOM] [--apercu FICHIER.png]\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCallCase {
