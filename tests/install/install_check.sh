@@ -101,7 +101,7 @@ bash_completion() {
     ' bash "$prefix/share/bash-completion/completions/velinor-tool")
     local expected
     expected=$(printf '%s\n' "sheet structure" "--family" "classe 1" \
-        "--apercu --name --smiles --help")
+        "--apercu --name --nom --smiles --help")
     [ "$offered" = "$expected" ] || fail "completion offered: $offered"
 }
 
