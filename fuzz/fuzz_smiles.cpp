@@ -1,11 +1,13 @@
 // The chemistry reader on any text a teacher might type: a molecule or a French
 // reason, and a molecule read always has a canonical SMILES that reads back. A molecule
-// gets a name or the reason it has none, and a code written for it draws it, not
-// another molecule.
+// within the tool's limits gets a name or the reason it has none, and a code written for
+// it draws it, not another molecule. The limits are the tool's own (chem/input_limits.h):
+// what lies beyond them is refused before any costly step, and is not fuzzed further.
 
 #include "chem/code_structure.h"
 #include "chem/code_writer.h"
 #include "chem/french_name.h"
+#include "chem/input_limits.h"
 #include "chem/molecule_io.h"
 
 #include <cstdint>
@@ -14,8 +16,8 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > 256) {
-        return 0; // RDKit's own limits are not ours to fuzz
+    if (size > velinor::chem::kMaxSmilesLength) {
+        return 0; // refused on its length before RDKit reads it
     }
     const std::string smiles(reinterpret_cast<const char*>(data), size);
     auto read = velinor::chem::readSmiles(smiles);
@@ -39,12 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     velinor::chem::hillFormula(mol);
+    if (velinor::chem::moleculeBeyondLimits(mol)) {
+        return 0; // `name` and `draw` refuse it as it is
+    }
 
     const auto name = velinor::chem::frenchName(mol);
     if (const auto* out = std::get_if<velinor::chem::OutOfScope>(&name);
         out != nullptr && out->reason.empty()) {
         std::fprintf(stderr, "%s: out of scope without a reason\n", canonical.c_str());
         std::abort();
+    }
+    if (velinor::chem::drawingBeyondLimits(mol)) {
+        return 0; // `draw` and `add` refuse it before looking for a drawing
     }
     const auto written = velinor::chem::writeCode(mol);
     if (const auto* code = std::get_if<std::string>(&written)) {

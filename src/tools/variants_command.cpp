@@ -5,14 +5,17 @@
 #include "core/bank/accepted_forms.h"
 #include "core/bank/formula_lines.h"
 #include "core/bank/question_bank.h"
+#include "core/files/atomic_file.h"
+#include "core/files/file_lock.h"
+#include "core/files/file_trust.h"
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
-#include "tools/output_file.h"
 #include "tools/tool_options.h"
 
 #include <filesystem>
 #include <iostream>
 #include <set>
+#include <system_error>
 #include <utility>
 
 namespace velinor::tool {
@@ -42,24 +45,39 @@ VariantsOptions readOptions(const Arguments& args) {
     return options;
 }
 
-// The lines already in the file, kept as they are: a teacher's own come first and stay.
-std::vector<std::string> presentLines(const fs::path& folder) {
-    return fs::exists(fs::symlink_status(folder / kAcceptedFormsFileName))
-               ? readLines(folder / kAcceptedFormsFileName, kAcceptedFormsFileName)
-               : std::vector<std::string>{};
+// The lines of the file, kept as they are: a teacher's own come first and stay. A file
+// a pupil could have written is no teacher's.
+std::vector<std::string> presentLines(const fs::path& file, std::string_view bytes) {
+    if (const auto why = whyOthersMayChange(file)) {
+        throw untrustedFile(kAcceptedFormsFileName, *why);
+    }
+    return splitLines(bytes);
 }
 
-int runVariants(const Arguments& args) {
-    const auto options = readOptions(args);
-    std::vector<std::string> formulaLines;
-    std::vector<std::string> lines;
-    try {
-        formulaLines = readLines(options.folder / kFormulaFileName, kFormulaFileName);
-        lines = presentLines(options.folder);
-    } catch (const VelinorError& error) {
-        std::cout << windows1252ToUtf8(error.what()) << '\n';
-        return 1;
+// The lines the bank's structures give, each "name!form" once, in the order of the bank.
+std::vector<std::pair<std::string, std::string>> generatedPairs(
+    const std::vector<std::string>& formulaLines, chem::NameForms kinds) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::size_t i = 1; i < formulaLines.size(); ++i) {
+        const auto structure =
+            chem::readCodeStructure(std::string(splitFormulaLine(formulaLines[i]).code));
+        if (!structure.mol) {
+            continue;
+        }
+        const auto names = chem::acceptedNames(*structure.mol, kinds);
+        if (!names) {
+            continue;
+        }
+        const std::string name = utf8ToWindows1252(names->name).bytes;
+        for (const auto& form : names->forms) {
+            pairs.emplace_back(name, utf8ToWindows1252(form).bytes);
+        }
     }
+    return pairs;
+}
+
+std::vector<std::string> missingLines(const std::vector<std::string>& lines,
+                                      const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::set<std::pair<std::string, std::string>> present;
     AcceptedFormLine pair;
     for (const auto& line : lines) {
@@ -68,33 +86,46 @@ int runVariants(const Arguments& args) {
         }
     }
     std::vector<std::string> added;
-    for (std::size_t i = 1; i < formulaLines.size(); ++i) {
-        const auto structure =
-            chem::readCodeStructure(std::string(splitFormulaLine(formulaLines[i]).code));
-        if (!structure.mol) {
-            continue;
-        }
-        const auto names = chem::acceptedNames(*structure.mol, options.kinds);
-        if (!names) {
-            continue;
-        }
-        const std::string name = utf8ToWindows1252(names->name).bytes;
-        for (const auto& form : names->forms) {
-            const std::string bytes = utf8ToWindows1252(form).bytes;
-            if (present.emplace(name, bytes).second) {
-                added.push_back(name + "!" + bytes);
-            }
+    for (const auto& [name, form] : pairs) {
+        if (present.emplace(name, form).second) {
+            added.push_back(name + "!" + form);
         }
     }
-    if (options.dryRun) {
-        for (const auto& line : added) {
-            std::cout << windows1252ToUtf8(line) << '\n';
-        }
-        return 0;
-    }
-    lines.insert(lines.end(), added.begin(), added.end());
+    return added;
+}
+
+int runVariants(const Arguments& args) {
+    const auto options = readOptions(args);
     const fs::path target = options.folder / kAcceptedFormsFileName;
-    if (!writeOutputFile(target, joinLinesCrLf(lines))) {
+    std::vector<std::string> added;
+    try {
+        const auto formulaLines =
+            splitLines(readTeacherFile(options.folder / kFormulaFileName, kFormulaFileName));
+        // The names are worked out before the lock: the RDKit work over a whole bank would
+        // keep another teacher waiting.
+        const auto pairs = generatedPairs(formulaLines, options.kinds);
+        std::error_code error;
+        const bool present = fs::symlink_status(target, error).type() != fs::file_type::not_found;
+        // A file that cannot be read (a folder, a FIFO in its place) says so as such.
+        const auto lines = present ? presentLines(target, readFileBytes(target,
+                                                                        kAcceptedFormsFileName))
+                                   : std::vector<std::string>{};
+        if (options.dryRun) {
+            for (const auto& line : missingLines(lines, pairs)) {
+                std::cout << windows1252ToUtf8(line) << '\n';
+            }
+            return 0;
+        }
+        // Under the file's lock from the read to the write, as add holds the bank's: two
+        // teachers at once both keep their lines.
+        const FileLock lock(resolveSaveTarget(target, kAcceptedFormsFileName),
+                            kAcceptedFormsFileName, FileLock::Timing{std::chrono::seconds(60)});
+        auto locked = presentLines(target, lock.read());
+        added = missingLines(locked, pairs);
+        locked.insert(locked.end(), added.begin(), added.end());
+        lock.replace(joinLinesCrLf(locked));
+    } catch (const VelinorError& error) {
+        std::cout << windows1252ToUtf8(error.what()) << '\n';
         return 1;
     }
     std::cout << added.size() << (added.size() > 1 ? " lignes ajoutées à " : " ligne ajoutée à ")

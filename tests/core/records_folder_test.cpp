@@ -1,4 +1,5 @@
 #include "core/files/class_folder.h"
+#include "core/files/class_folder_init.h"
 
 #include "test_folder.h"
 
@@ -6,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace velinor {
 namespace {
@@ -41,6 +44,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordsPlace{"InitLayout", Beside::Folder, true},
                       RecordsPlace{"FileNamedResultats", Beside::File, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The commands a teacher types at a Windows prompt, as the README shows them.
+TEST(WindowsShareCommands, GiveTheTeachersFullControlAndThePupilsTheirRecordsAlone) {
+    const auto lines = windowsShareCommands(fs::path("\\\\serveur\\classes\\1re-S2"),
+                                            "\xC3\x89l\xC3\xA8ves");
+    ASSERT_EQ(lines.size(), 4u);
+    std::ifstream in(VELINOR_README, std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const auto& line : lines) {
+        EXPECT_NE(readme.find("    " + line + "\n"), std::string::npos) << line;
+    }
+    EXPECT_NE(lines[0].find("\"Professeurs:(OI)(CI)F\" \"\xC3\x89l\xC3\xA8ves:(OI)(CI)RX\""),
+              std::string::npos);
+    EXPECT_NE(lines[2].find("1re-S2\\resultats\" /inheritance:r"), std::string::npos);
+    EXPECT_NE(lines[2].find("\xC3\x89l\xC3\xA8ves:(OI)(CI)M\""), std::string::npos);
+}
 
 TEST(RecordsFolderOf, AFolderThatDoesNotExistKeepsItsOwnPlace) {
     const fs::path nowhere = fs::temp_directory_path() / "velinor-no-such-folder" / "classe";

@@ -1,10 +1,15 @@
 #include "bank_folder.h"
 #include "tool_runner.h"
 
+#include "core/files/file_lock.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 namespace velinor::testing {
@@ -106,6 +111,37 @@ TEST(VariantsCommand, UnreadableFileIsReportedAndLeftAsItIs) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "Ne peut ouvrir le fichier variantes.txt\n");
     EXPECT_TRUE(fs::is_directory(folder.path() / "variantes.txt"));
+}
+
+// Another teacher's write made while variants works is kept: variants waits for the
+// file's lock and reads the file again under it.
+TEST(VariantsCommand, WaitsForTheFilesLockAndKeepsWhatWasWrittenMeanwhile) {
+    const BankFolder folder;
+    writeKetoneBank(folder);
+    const fs::path file = folder.path() / "variantes.txt";
+    folder.write("variantes.txt", "propanone!dim\xE9thylc\xE9tone\r\n");
+    std::future<ToolResult> result;
+    {
+        const FileLock other(file, "variantes.txt");
+        result = std::async(std::launch::async, [&] { return runTool("variants " + folder.quoted()); });
+        EXPECT_EQ(result.wait_for(std::chrono::milliseconds(1500)), std::future_status::timeout);
+        other.replace("propanone!dim\xE9thylc\xE9tone\r\npropan-1-ol!alcool propylique\r\n");
+    }
+    EXPECT_EQ(result.get().status, 0);
+    EXPECT_EQ(readFile(file),
+              "propanone!dim\xE9thylc\xE9tone\r\npropan-1-ol!alcool propylique\r\n" + kKetoneForms);
+}
+
+TEST(VariantsCommand, AFilePupilsMayWriteIsRefusedAndLeftAsItIs) {
+    const BankFolder folder;
+    writeKetoneBank(folder);
+    folder.write("variantes.txt", "propanone!x\r\n");
+    fs::permissions(folder.path() / "variantes.txt", fs::perms(0666));
+    const auto result = runTool("variants " + folder.quoted());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.starts_with("Le fichier variantes.txt n'est pas utilis\xC3\xA9"))
+        << result.out;
+    EXPECT_EQ(readFile(folder.path() / "variantes.txt"), "propanone!x\r\n");
 }
 
 TEST(VariantsCommand, UnknownOptionIsAUsageError) {

@@ -124,11 +124,23 @@ bool isMissingError(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// A volume that keeps no access lists (a USB key in FAT or exFAT) belongs to whoever
+// holds it, as a user's own folder does: nothing there can be told apart.
+bool keepsAccessLists(const fs::path& path) {
+    wchar_t volume[MAX_PATH + 1];
+    DWORD flags = 0;
+    if (::GetVolumePathNameW(fs::absolute(path).c_str(), volume, MAX_PATH + 1) == 0 ||
+        ::GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) == 0) {
+        return true;
+    }
+    return (flags & FILE_PERSISTENT_ACLS) != 0;
+}
+
 } // namespace
 
 std::optional<std::string> whyOthersMayChange(const fs::path& path) {
     const Security file(path);
-    if (isMissingError(file.error())) {
+    if (isMissingError(file.error()) || !keepsAccessLists(path)) {
         return std::nullopt;
     }
     const Security folder(folderOf(path));
@@ -156,7 +168,7 @@ std::optional<std::string> whyOthersMayChange(const fs::path& path) {
 
 std::optional<std::string> whyOthersMayCreateIn(const fs::path& folder) {
     const Security security(folder);
-    if (security.error() != ERROR_SUCCESS) {
+    if (security.error() != ERROR_SUCCESS || !keepsAccessLists(folder)) {
         return std::nullopt;
     }
     const auto trusted = [&](PSID sid) {
