@@ -1,9 +1,9 @@
-// The judgement of one answer as the drill makes it, on any answer, any expected name
-// and any variantes.txt: an answer equal to the name or tied to it by the file is right
-// and says which form was typed, any other gets one sentence saying what differs.
+// The drill's judgement of one answer, on any answer, any expected name, any
+// variantes.txt and either rule of the folder: a verdict always, right for the bank's
+// name itself, with a sentence for the pupil whenever the answer is not the bank's name.
 
-#include "core/answer/answer_reason.h"
-#include "core/bank/accepted_forms.h"
+#include "core/answer/answer_judge.h"
+#include "core/answer/verdict_wording.h"
 #include "core/text/text_lines.h"
 
 #include "fuzz_input.h"
@@ -17,20 +17,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto files = velinor::fuzz::splitFiles(data, size, 3);
     const std::string answer(files[0]);
     const std::string expected(files[1]);
-    const velinor::AcceptedForms forms(velinor::splitLines(files[2]));
-    const bool exact = answer == expected;
-    const bool otherForm = !exact && forms.accepts(expected, answer);
-    if (otherForm && velinor::acceptedFormSentence(answer).empty()) {
-        std::fprintf(stderr, "an accepted form without its sentence\n");
+    velinor::AnswerJudge judge;
+    judge.setAcceptedForms(velinor::AcceptedForms(velinor::splitLines(files[2])));
+    constexpr velinor::NameRule kRules[] = {velinor::NameRule::BankOnly,
+                                            velinor::NameRule::Systematic,
+                                            velinor::NameRule::Usual};
+    judge.setRule(kRules[answer.empty() ? 0 : static_cast<unsigned char>(answer[0]) % 3]);
+    const velinor::Verdict verdict = judge.judge(expected, answer);
+    if (verdict.kind != velinor::VerdictKind::BankName &&
+        velinor::verdictSentence(verdict).empty()) {
+        std::fprintf(stderr, "a verdict of kind %d without its sentence\n",
+                     static_cast<int>(verdict.kind));
         std::abort();
     }
-    if (!exact && !otherForm) {
-        const auto others = forms.formsOf(expected);
-        if (velinor::wrongAnswerReason(answer, expected, others).empty() ||
-            velinor::wrongAnswerReason(std::nullopt, expected, others).empty()) {
-            std::fprintf(stderr, "a wrong answer without its reason\n");
-            std::abort();
-        }
+    if (!expected.empty() && !judge.judge(expected, expected).right()) {
+        std::fprintf(stderr, "the bank's name judged wrong\n");
+        std::abort();
     }
+    judge.judge(expected, std::nullopt);
     return 0;
 }
