@@ -1,5 +1,6 @@
 // The loading of score.txt, the best-scores grid and the record of a best time: a
-// holder name never adds a line, and saving then loading gives the table back.
+// holder name never adds a line, a table read is whole (30 lines at least, none longer
+// than the record box), and saving then loading gives back the table as read.
 
 #include "core/drill/best_times.h"
 #include "core/text/text_lines.h"
@@ -58,8 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ec;
     std::filesystem::remove(folder / velinor::kScoreFileName, ec);
     velinor::saveBestTimes(folder, table);
-    if (velinor::loadBestTimes(folder).lines != table.lines) {
+    const auto loaded = velinor::loadBestTimes(folder).lines;
+    if (loaded != velinor::readBestTimesTable(velinor::joinLinesCrLf(table.lines)).lines ||
+        loaded.size() < static_cast<std::size_t>(velinor::kScoreLines)) {
         std::abort();
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(velinor::kScoreLines); ++i) {
+        if (loaded[i].size() > velinor::kMaxHolderLength) {
+            std::abort();
+        }
     }
     return 0;
 }
