@@ -1,5 +1,5 @@
-#include "core/drawing/formula_renderer.h"
 #include "core/bank/question_bank.h"
+#include "core/drawing/formula_renderer.h"
 #include "core/drawing/recording_surface.h"
 #include "paint/qt_drawing_surface.h"
 #include "paint/text_codec.h"

@@ -1,8 +1,8 @@
 #include "core/bank/family_filter.h"
-#include "core/drawing/formula_renderer.h"
 #include "core/bank/question_bank.h"
-#include "core/drill/question_pool.h"
+#include "core/drawing/formula_renderer.h"
 #include "core/drawing/recording_surface.h"
+#include "core/drill/question_pool.h"
 
 #include <benchmark/benchmark.h>
 

@@ -38,6 +38,10 @@ judging = [n for n in cases if n.startswith("BM_JudgeAnswer/")]
 worst = max(judging, key=ms)
 line(f"slowest answer judged ({worst.split('/')[1]} bytes, ms)", f"{ms(worst):.3f}", "< 5",
      ms(worst) < 5)
+reading = [n for n in cases if n.startswith("BM_ReadName/")]
+slowest = max(reading, key=ms)
+line("slowest name read, locants left out tried (ms)", f"{ms(slowest):.3f}", "< 5",
+     ms(slowest) < 5)
 first = ms("BM_FirstOtherMolecule")
 line("first answer naming another molecule (ms)", f"{first:.2f}", "< 5", first < 5)
 read = ms("BM_ReadProgress/100000")

@@ -96,7 +96,7 @@ BuiltParent MoleculeBuilder::build(const Hydride& h, bool acylOnly) {
                 throw ReadError{FailureKind::Unreadable, h.at,
                                 "une liaison double demande deux carbones"};
             }
-            positions = chosen(h.eneCount, n - 1);
+            positions = chosen(h.eneCount, n - 1, nullptr);
         }
         for (const int p : positions) {
             const int bond = m_mol.bondBetween(built.atoms[p], built.atoms[p + 1]);
@@ -114,7 +114,7 @@ BuiltParent MoleculeBuilder::build(const Hydride& h, bool acylOnly) {
     for (const auto& item : h.prefixes) {
         std::vector<int> positions;
         if (item.locants.empty()) {
-            positions = chosen(item.count, n);
+            positions = chosen(item.count, n, &built.atoms);
         } else {
             for (const auto& locant : item.locants) {
                 if (locant.nitrogen) {
@@ -180,7 +180,7 @@ void MoleculeBuilder::addSuffix(const Hydride& h, BuiltParent& built, int n, boo
         // A ring's principal group is on its carbon 1.
         positions.push_back(0);
     } else {
-        positions = chosen(h.suffixCount, n);
+        positions = chosen(h.suffixCount, n, &built.atoms);
     }
     std::vector<int> sorted = positions;
     std::sort(sorted.begin(), sorted.end());
@@ -243,11 +243,32 @@ int MoleculeBuilder::heteroatom(int carbon, Element element, BondOrder order) {
     return atom;
 }
 
-std::vector<int> MoleculeBuilder::chosen(int count, int n) {
+std::vector<int> MoleculeBuilder::chosen(int count, int n, const std::vector<int>* atoms) {
+    // Positions in increasing order, each taken no more often than its atom has
+    // hydrogens to give up: the readings a chooser tries are only those that may be
+    // molecules.
+    std::vector<int> room(static_cast<std::size_t>(n), count);
+    if (atoms != nullptr) {
+        for (int p = 0; p < n; ++p) {
+            room[static_cast<std::size_t>(p)] =
+                std::max(0, m_mol.hydrogens((*atoms)[static_cast<std::size_t>(p)]));
+        }
+    }
     std::vector<int> positions;
     int from = 0;
     for (int k = 0; k < count; ++k) {
-        const int p = from + m_chooser.choose(n - from);
+        std::vector<int> open;
+        for (int p = from; p < n; ++p) {
+            if (room[static_cast<std::size_t>(p)] > 0) {
+                open.push_back(p);
+            }
+        }
+        if (open.empty()) {
+            throw Impossible{"plus de groupes que la chaîne n'a de place"_w1252};
+        }
+        const int p =
+            open[static_cast<std::size_t>(m_chooser.choose(static_cast<int>(open.size())))];
+        --room[static_cast<std::size_t>(p)];
         positions.push_back(p);
         from = p;
     }

@@ -58,7 +58,7 @@ private:
     void addSuffix(const Hydride& h, BuiltParent& built, int n, bool acylOnly);
     void checkLocant(const Hydride& h, const Locant& locant, std::size_t at, int last) const;
     int heteroatom(int carbon, Element element, BondOrder order);
-    std::vector<int> chosen(int count, int n);
+    std::vector<int> chosen(int count, int n, const std::vector<int>* atoms);
     int fragment(const PrefixItem& item);
     void attachPrefix(const PrefixItem& item, int on);
 

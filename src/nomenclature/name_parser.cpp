@@ -465,16 +465,8 @@ private:
             item.key = keyOf(begin, m_i);
             return true;
         }
-        // The longest row that stands here.
-        const PrefixWord* best = nullptr;
-        std::size_t bestLength = 0;
-        for (const auto& row : kPrefixes) {
-            const std::string plain = plainOf(row.text);
-            if (m_s.compare(m_i, plain.size(), plain) == 0 && plain.size() > bestLength) {
-                best = &row;
-                bestLength = plain.size();
-            }
-        }
+        const PrefixWord* best =
+            longestAt(kPrefixes, [](const PrefixWord& row) { return row.text; });
         if (best != nullptr) {
             word(best->text);
             // "phényle" ends an ester, "formyle" a usual acyl, "benzylique" an alcohol: not
@@ -519,6 +511,22 @@ private:
         return true;
     }
 
+    // The row of `rows` whose word, `textOf(row)`, is the longest that stands here.
+    template <typename Rows, typename TextOf>
+    auto longestAt(const Rows& rows, TextOf textOf) const -> decltype(&*std::begin(rows)) {
+        decltype(&*std::begin(rows)) best = nullptr;
+        std::size_t bestLength = 0;
+        for (const auto& row : rows) {
+            const std::string plain = plainOf(textOf(row));
+            if (!plain.empty() && m_s.compare(m_i, plain.size(), plain) == 0 &&
+                plain.size() > bestLength) {
+                best = &row;
+                bestLength = plain.size();
+            }
+        }
+        return best;
+    }
+
     // Whether the group name just read ends the whole name, as "-yle" or "-ylique".
     bool endsGroup() const {
         const std::string_view rest = std::string_view(m_s).substr(m_i);
@@ -527,15 +535,7 @@ private:
 
     // The longest root that stands here: its carbons, or 0.
     int root() {
-        const RootWord* best = nullptr;
-        std::size_t bestLength = 0;
-        for (const auto& row : kRoots) {
-            const std::string plain = plainOf(row.text);
-            if (m_s.compare(m_i, plain.size(), plain) == 0 && plain.size() > bestLength) {
-                best = &row;
-                bestLength = plain.size();
-            }
-        }
+        const RootWord* best = longestAt(kRoots, [](const RootWord& row) { return row.text; });
         if (best == nullptr) {
             return 0;
         }
@@ -545,22 +545,14 @@ private:
 
     // A multiplier that stands here, "di" to "dodéca" or "bis" to "dodécakis".
     int multiplier(bool compound) {
-        int best = 0;
-        std::size_t bestLength = 0;
-        const char* bestText = nullptr;
-        for (const auto& row : kMultipliers) {
-            const char* text = compound ? row.compound : row.simple;
-            const std::string plain = plainOf(text);
-            if (m_s.compare(m_i, plain.size(), plain) == 0 && plain.size() > bestLength) {
-                best = row.count;
-                bestLength = plain.size();
-                bestText = text;
-            }
+        const MultiplierWord* best = longestAt(kMultipliers, [&](const MultiplierWord& row) {
+            return compound ? row.compound : row.simple;
+        });
+        if (best == nullptr) {
+            return 0;
         }
-        if (best > 0) {
-            word(bestText);
-        }
-        return best;
+        word(compound ? best->compound : best->simple);
+        return best->count;
     }
 
     bool prefixItem(PrefixItem& item, std::size_t& furthest, std::optional<ReadError>& error) {
@@ -604,15 +596,8 @@ private:
 
     // The suffix word that stands here.
     const SuffixWord* suffix() {
-        const SuffixWord* best = nullptr;
-        std::size_t bestLength = 0;
-        for (const auto& row : kSuffixes) {
-            const std::string plain = plainOf(row.text);
-            if (m_s.compare(m_i, plain.size(), plain) == 0 && plain.size() > bestLength) {
-                best = &row;
-                bestLength = plain.size();
-            }
-        }
+        const SuffixWord* best =
+            longestAt(kSuffixes, [](const SuffixWord& row) { return row.text; });
         if (best != nullptr) {
             word(best->text);
         }

@@ -25,9 +25,10 @@ bool NameReading::has(SlipKind kind) const {
 namespace {
 
 constexpr int kMaxAtoms = 90;
-// The readings of a name whose locants are left out, each checked; more means locants
-// are missing beyond doubt.
-constexpr int kMaxReadings = 400;
+// The readings of a name whose locants are left out, each built and checked, and those
+// of them that are molecules; more means locants are missing beyond doubt.
+constexpr int kMaxReadings = 800;
+constexpr std::size_t kMaxMolecules = 200;
 
 struct Candidate {
     Molecule mol;
@@ -129,65 +130,117 @@ struct Chosen {
     bool leftOut = false; // only the rules of the parent's choice made the reading single
 };
 
+// The readings of a name, those the rules of the parent allow kept apart from the
+// others; they must all be one molecule. Readings are compared as they come, so that a
+// name of several molecules is told as soon as two differ.
+class Readings {
+public:
+    void add(Candidate candidate) {
+        const bool kept = !breaksParentRules(candidate);
+        if (m_count++ == 0) {
+            m_first = std::move(candidate);
+            m_firstKept = kept;
+            return;
+        }
+        if (m_count == 2) {
+            m_firstForm = formOf(*m_first);
+            if (m_firstKept) {
+                m_keptForm = m_firstForm;
+            } else {
+                m_otherForm = m_firstForm;
+            }
+        }
+        // Once the readings the rules leave out are known to differ, only those they keep
+        // need comparing.
+        if (!kept && m_othersDiffer) {
+            keepBest(m_bestOther, std::move(candidate));
+            return;
+        }
+        const std::string form = formOf(candidate);
+        m_allSame = m_allSame && form == m_firstForm;
+        std::optional<std::string>& seen = kept ? m_keptForm : m_otherForm;
+        if (!seen) {
+            seen = form;
+        } else if (*seen != form) {
+            if (kept) {
+                throw ReadError{FailureKind::Unreadable, 0,
+                                "il manque un locant : ce nom désigne plusieurs molécules"_w1252};
+            }
+            m_othersDiffer = true;
+        }
+        keepBest(kept ? m_bestKept : m_bestOther, std::move(candidate));
+    }
+
+    std::size_t count() const { return m_count; }
+
+    Chosen chosen() {
+        if (m_count == 1) {
+            return {std::move(*m_first), false};
+        }
+        // The first reading competes with the best of its kind.
+        std::optional<Candidate>& best = m_firstKept ? m_bestKept : m_bestOther;
+        if (!best || m_first->breaches.size() <= best->breaches.size()) {
+            best = std::move(m_first);
+        }
+        if (m_keptForm) {
+            return {std::move(*m_bestKept), !m_allSame};
+        }
+        if (m_othersDiffer) {
+            throw ReadError{FailureKind::Unreadable, 0,
+                            "il manque un locant : ce nom désigne plusieurs molécules"_w1252};
+        }
+        return {std::move(*m_bestOther), false};
+    }
+
+private:
+    static void keepBest(std::optional<Candidate>& best, Candidate candidate) {
+        if (!best || candidate.breaches.size() < best->breaches.size()) {
+            best = std::move(candidate);
+        }
+    }
+
+    static std::string formOf(const Candidate& c) {
+        const auto form = canonicalForm(c.mol);
+        if (!form) {
+            throw ReadError{FailureKind::OutOfField, 0, "molécule trop symétrique"_w1252};
+        }
+        return *form;
+    }
+
+    std::size_t m_count = 0;
+    std::optional<Candidate> m_first;
+    bool m_firstKept = false;
+    std::string m_firstForm;
+    bool m_allSame = true;
+    std::optional<std::string> m_keptForm;
+    std::optional<std::string> m_otherForm;
+    bool m_othersDiffer = false;
+    std::optional<Candidate> m_bestKept;
+    std::optional<Candidate> m_bestOther;
+};
+
 Chosen choose(const ParsedName& parsed) {
     Chooser chooser;
-    std::vector<Candidate> candidates;
+    Readings readings;
     std::optional<std::string> impossible;
-    int readings = 0;
+    int tried = 0;
     do {
-        if (++readings > kMaxReadings) {
+        if (++tried > kMaxReadings || readings.count() > kMaxMolecules) {
             throw ReadError{FailureKind::Unreadable, 0,
                             "il manque des locants : ce nom peut désigner trop de molécules"_w1252};
         }
         try {
-            candidates.push_back(assemble(parsed, chooser));
+            readings.add(assemble(parsed, chooser));
         } catch (const Impossible& e) {
             if (!impossible) {
                 impossible = e.reason;
             }
         }
     } while (chooser.advance());
-    if (candidates.empty()) {
+    if (readings.count() == 0) {
         throw ReadError{FailureKind::Unreadable, 0, impossible.value_or("nom sans molécule")};
     }
-    if (candidates.size() == 1) {
-        return {std::move(candidates.front()), false};
-    }
-    std::vector<std::string> forms;
-    for (const auto& c : candidates) {
-        const auto form = canonicalForm(c.mol);
-        if (!form) {
-            throw ReadError{FailureKind::OutOfField, 0, "molécule trop symétrique"_w1252};
-        }
-        forms.push_back(*form);
-    }
-    const bool allSame = std::all_of(forms.begin(), forms.end(),
-                                     [&](const std::string& f) { return f == forms.front(); });
-    std::vector<std::size_t> kept;
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        if (!breaksParentRules(candidates[k])) {
-            kept.push_back(k);
-        }
-    }
-    if (kept.empty()) {
-        for (std::size_t k = 0; k < candidates.size(); ++k) {
-            kept.push_back(k);
-        }
-    }
-    for (const std::size_t k : kept) {
-        if (forms[k] != forms[kept.front()]) {
-            throw ReadError{FailureKind::Unreadable, 0,
-                            "il manque un locant : ce nom désigne plusieurs molécules"_w1252};
-        }
-    }
-    // The reading that breaks the fewest rules: the locants the name would have.
-    std::size_t best = kept.front();
-    for (const std::size_t k : kept) {
-        if (candidates[k].breaches.size() < candidates[best].breaches.size()) {
-            best = k;
-        }
-    }
-    return {std::move(candidates[best]), !allSame};
+    return readings.chosen();
 }
 
 } // namespace
