@@ -19,7 +19,7 @@ constexpr int kLowerLeftBondUnderText = 2;
 
 // The C=C drawn by the glyph, between `a` and `b`; any other C=C of the molecule is
 // written in line in a substituent.
-std::variant<std::string, Failure> layoutAlkeneOn(const Molecule& m, int a, int b) {
+std::variant<std::string, Failure> layoutAlkeneOn(const Molecule& m, int a, int b, bool fold) {
     auto substituents = [&](int atom, int other) {
         std::vector<int> subs = m.neighboursBut(atom, {other});
         while (subs.size() < 2) {
@@ -109,6 +109,20 @@ std::variant<std::string, Failure> layoutAlkeneOn(const Molecule& m, int a, int 
         if (!ul || !ur || !lr || !ll) {
             continue;
         }
+        if (fold) {
+            // The upper chains, which run out of the picture first, folded under themselves.
+            auto right = foldedRuns(*ur, false);
+            auto left = foldedRuns(*ul, true);
+            if (right.empty() && left.empty()) {
+                continue;
+            }
+            if (!right.empty()) {
+                ur = right.front();
+            }
+            if (!left.empty()) {
+                ul = left.front();
+            }
+        }
         // The lower-left text ends where the lower-left bond starts, its cell over the
         // bond's first pixels so that the bond leaves the letters.
         const int width = advanceOf(labelsOnly(*ll));
@@ -163,16 +177,19 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
         return Failure{"plusieurs doubles liaisons C=C stéréogènes"};
     }
     std::optional<Failure> first;
-    for (const auto& [a, b] : doubleBonds) {
-        auto layout = layoutAlkeneOn(m, a, b);
-        if (std::holds_alternative<std::string>(layout) || doubleBonds.size() == 1) {
-            return layout;
-        }
-        if (!first) {
-            first = std::get<Failure>(layout);
-        }
-        if (stereogenic == 1) {
-            break;
+    // Last, the chains too long for the picture's width folded under themselves.
+    for (const bool fold : {false, true}) {
+        for (const auto& [a, b] : doubleBonds) {
+            auto layout = layoutAlkeneOn(m, a, b, fold);
+            if (std::holds_alternative<std::string>(layout)) {
+                return layout;
+            }
+            if (!first) {
+                first = std::get<Failure>(layout);
+            }
+            if (stereogenic == 1) {
+                break;
+            }
         }
     }
     return *first;

@@ -162,9 +162,11 @@ std::vector<int> pathBetween(const Molecule& m, int from, int to) {
     return path;
 }
 
+// A ring atom ends the walk: round a ring it would never end, and no chain goes through it.
 std::vector<int> leavesFrom(const Molecule& m, int root, int parent) {
     std::vector<int> leaves;
-    const auto further = m.neighboursBut(root, {parent});
+    const auto further =
+        m.inRing[at(root)] ? std::vector<int>{} : m.neighboursBut(root, {parent});
     if (further.empty()) {
         leaves.push_back(root);
     }

@@ -254,7 +254,7 @@ std::optional<Units> groupPiece(const Molecule& m, int root, int parent, bool le
 namespace {
 
 std::variant<std::string, Failure> layoutChainWith(const Molecule& m, const std::string& mark,
-                                                   bool branchChains) {
+                                                   bool branchChains, bool fold = false) {
     std::vector<int> atoms;
     for (int a = 0; a < m.graph.size(); ++a) {
         if (m.role[at(a)] != Role::Absorbed) {
@@ -287,18 +287,30 @@ std::variant<std::string, Failure> layoutChainWith(const Molecule& m, const std:
     LayoutSearch search;
     std::set<std::string> tried;
     for (auto& candidate : candidates) {
-        Units units = candidate.units;
-        if (!mark.empty()) {
-            units.push_back(Unit{"", "", "", mark, true});
+        std::vector<Units> drawings{candidate.units};
+        if (fold) {
+            drawings = foldedRuns(candidate.units, false);
+            for (Units& head : foldedRuns(candidate.units, true)) {
+                auto both = foldedRuns(head, false);
+                drawings.push_back(std::move(head));
+                if (!both.empty()) {
+                    drawings.push_back(std::move(both.front()));
+                }
+            }
         }
-        if (!tried.insert(compose(units, 0, 0)).second) {
-            continue;
-        }
-        if (search.offer(m, units)) {
-            return search.found();
-        }
-        if (tried.size() > 40) {
-            break;
+        for (Units& units : drawings) {
+            if (!mark.empty()) {
+                units.push_back(Unit{"", "", "", mark, true});
+            }
+            if (!tried.insert(compose(units, 0, 0)).second) {
+                continue;
+            }
+            if (search.offer(m, units)) {
+                return search.found();
+            }
+            if (tried.size() > 40) {
+                return search.result();
+            }
         }
     }
     return search.result();
@@ -314,6 +326,11 @@ std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::str
         if (auto chains = layoutChainWith(m, mark, true);
             std::holds_alternative<std::string>(chains)) {
             return chains;
+        }
+        // Last, a chain too long for the picture's width folded under itself.
+        if (auto folded = layoutChainWith(m, mark, false, true);
+            std::holds_alternative<std::string>(folded)) {
+            return folded;
         }
     }
     return layout;

@@ -115,10 +115,11 @@ struct Molecule {
         }
         return result;
     }
+    // A ring counts as its first atom, so that the walk ends.
     int subtreeSize(int root, int parent) const {
         int size = 1;
         for (int n : neighbours(root)) {
-            if (n != parent) {
+            if (n != parent && !inRing[at(root)]) {
                 size += subtreeSize(n, root);
             }
         }
@@ -169,6 +170,12 @@ struct SideChain {
 };
 std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool leading,
                                    bool preferBelow);
+
+// --- chains folded under themselves (chain_fold.cpp)
+// Ways of writing the plain run of carbons that ends `units` (or, for `head`, begins
+// them) as a branch chain "CH2^CH2^CH3" under or over the carbon next to it, so that a
+// chain too long for the picture's width takes two lines; the most even split first.
+std::vector<Units> foldedRuns(const Units& units, bool head);
 
 // --- the search for a clear picture (layout_search.cpp)
 // `wide` extra bonds go between two branched atoms (or, when `besideAny`, next to any
