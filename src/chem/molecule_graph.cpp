@@ -39,6 +39,14 @@ void checkAtoms(const RDKit::ROMol& mol) {
         if (atom->getIsAromatic() && z != 6) {
             unnamable("cycle aromatique autre que le benzène");
         }
+        // RDKit lets an iodine make three or five bonds; the programme's halogens make one,
+        // and a name would read it as a halogen on a single carbon.
+        const ProgrammeElement* row = programmeElement(z);
+        if (static_cast<int>(atom->getTotalValence()) != row->valence) {
+            unnamable("l'atome " + std::string(row->symbol) + " fait " +
+                      std::to_string(atom->getTotalValence()) + " liaisons au lieu de " +
+                      std::to_string(row->valence));
+        }
         carbon = carbon || z == 6;
     }
     if (!carbon) {

@@ -791,6 +791,8 @@ const OutsideCase kOutside[] = {
     {"Sulfur", "CS", "élément S hors du programme"},
     {"Charged", "C[N+](C)(C)C", "espèce chargée"},
     {"Isotope", "[13CH4]", "isotope précisé"},
+    // RDKit reads an iodine between two carbons; naming it "iodo" would drop a branch.
+    {"IodineBetweenTwoCarbons", "CC(C)IC(Cl)CN", "l'atome I fait 3 liaisons au lieu de 1"},
     {"TwoMolecules", "CCO.O", "plusieurs molécules"},
     {"Tridecane", "CCCCCCCCCCCCC", "chaîne de plus de 12 carbones"},
     {"MethylideneBranch", "C=CC(=C)C=C", "liaison double hors de la chaîne principale"},

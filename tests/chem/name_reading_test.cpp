@@ -190,10 +190,10 @@ TEST(ReaderOnTheBank, EveryNameAndFormIsTheDrawnMolecule) {
 // molecule the namer named, and finds the name breaks no rule.
 TEST(ReaderOnTheNamer, ReadsBackWhatTheNamerNames) {
     const std::vector<std::string> pieces = {
-        "C",      "C",      "C",        "CC",       "C(C)",    "C(C)(C)", "C(CC)",
-        "C(=O)",  "O",      "N",        "Cl",       "Br",      "F",       "C=C",
-        "/C=C/",  "/C=C\\", "c1ccccc1", "C1CCCCC1", "C1CCCC1", "C(O)",    "OC(=O)",
-        "C(=O)O", "C(N)",   "N(C)",     "C(Cl)",    "C(=O)N",  "C(=O)Cl", "C(=O)OC(=O)"};
+        "C",      "C",        "C",        "CC",      "C(C)",       "C(C)(C)", "C(CC)",  "C(=O)",
+        "O",      "N",        "Cl",       "Br",      "I",          "F",       "C=C",    "/C=C/",
+        "/C=C\\", "c1ccccc1", "C1CCCCC1", "C1CCCC1", "C(O)",       "OC(=O)",  "C(=O)O", "C(N)",
+        "N(C)",   "C(Cl)",    "C(=O)N",   "C(=O)Cl", "C(=O)OC(=O)"};
     std::mt19937 random(20261219);
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(1, 7);
