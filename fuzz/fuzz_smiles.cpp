@@ -28,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& mol = *std::get<std::unique_ptr<RDKit::RWMol>>(read);
+    // `name` and `draw` refuse it as it is: its canonical SMILES may be longer than any
+    // text the reader takes.
+    if (velinor::chem::moleculeBeyondLimits(mol)) {
+        return 0;
+    }
     const std::string canonical = velinor::chem::canonicalSmiles(mol);
     auto again = velinor::chem::readSmiles(canonical);
     if (!std::holds_alternative<std::unique_ptr<RDKit::RWMol>>(again)) {
@@ -41,9 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     velinor::chem::hillFormula(mol);
-    if (velinor::chem::moleculeBeyondLimits(mol)) {
-        return 0; // `name` and `draw` refuse it as it is
-    }
 
     const auto name = velinor::chem::frenchName(mol);
     if (const auto* out = std::get_if<velinor::chem::OutOfScope>(&name);

@@ -76,6 +76,7 @@ TEST(AcceptedForms, AChainOfMergesMakesOneGroupInTheOrderOfTheFile) {
     EXPECT_EQ(others[0], "n0");
     EXPECT_EQ(others[7], "n8");
     EXPECT_EQ(others.back(), "n" + std::to_string(2 * kPairs));
+    EXPECT_EQ(forms.formsOf("n7", 3), (std::vector<std::string>{"n0", "n1", "n2"}));
 }
 
 TEST(AcceptedForms, ALineLongerThanAnyNameIsLeftOutAndNamedByItsNumber) {

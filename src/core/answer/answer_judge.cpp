@@ -44,7 +44,7 @@ std::optional<FormDifference> closestForm(std::string_view answer, std::string_v
         return difference;
     }
     std::size_t compared = 0;
-    for (const std::string& form : forms.formsOf(expected)) {
+    for (const std::string& form : forms.formsOf(expected, kFormsCompared)) {
         if (compared++ == kFormsCompared) {
             break;
         }

@@ -100,13 +100,16 @@ bool AcceptedForms::accepts(std::string_view name, std::string_view answer) cons
     return named != kNoName && typed != kNoName && m_groupOfName[named] == m_groupOfName[typed];
 }
 
-std::vector<std::string> AcceptedForms::formsOf(std::string_view name) const {
+std::vector<std::string> AcceptedForms::formsOf(std::string_view name, std::size_t most) const {
     const std::size_t named = indexOf(name);
     if (named == kNoName) {
         return {};
     }
     std::vector<std::string> forms;
     for (const std::size_t index : m_groups[m_groupOfName[named]]) {
+        if (forms.size() == most) {
+            break;
+        }
         if (index != named) {
             forms.push_back(m_names[index]);
         }

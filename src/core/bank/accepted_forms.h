@@ -39,8 +39,10 @@ public:
     bool accepts(std::string_view name, std::string_view answer) const;
 
     // The other correct names of the molecule called `name`, `name` itself left out, in
-    // the order of the file.
-    std::vector<std::string> formsOf(std::string_view name) const;
+    // the order of the file; the first `most` of them only, so that a judgement costs the
+    // same whatever the size of the group.
+    std::vector<std::string> formsOf(std::string_view name,
+                                     std::size_t most = static_cast<std::size_t>(-1)) const;
 
     bool empty() const { return m_names.empty(); }
 
