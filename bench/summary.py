@@ -35,7 +35,8 @@ line("load 1,000,000 / 100,000", f"{linear:.1f}", "~ 10", linear < 13)
 family = ms("BM_FamilyChange/14/1000000") / ms("BM_FamilyChange/14/100000")
 line("family change 1,000,000 / 100,000", f"{family:.1f}", "~ 10", family < 13)
 forms = ms("BM_LoadAcceptedForms/80000") / ms("BM_LoadAcceptedForms/8000")
-line("variantes.txt, merging lines: 80,000 / 8,000 pairs", f"{forms:.1f}", "~ 10", forms < 13)
+# n log n through the index of names: about 12, where moving names between groups gave 100.
+line("variantes.txt, merging lines: 80,000 / 8,000 pairs", f"{forms:.1f}", "~ 12", forms < 16)
 judging = [n for n in cases if n.startswith("BM_JudgeAnswer/")]
 worst = max(judging, key=ms)
 line(f"slowest answer judged ({worst.split('/')[1]} bytes, ms)", f"{ms(worst):.3f}", "< 5",
