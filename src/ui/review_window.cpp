@@ -7,6 +7,7 @@
 #include "ui/picture_box.h"
 #include "ui/window_fonts.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +16,11 @@
 
 namespace {
 
+// At the screen's pixel ratio, as the main window draws; kept in shades of grey, a quarter
+// of the colour image, since a series may miss many molecules.
 QImage formulaPicture(const std::string& code) {
-    velinor::QtDrawingSurface surface;
+    velinor::QtDrawingSurface surface(velinor::kPictureWidth, velinor::kPictureHeight,
+                                      qGuiApp->devicePixelRatio());
     velinor::FormulaRenderer renderer(surface);
     surface.setFontSize(velinor::kFormulaFontPoints);
     try {
@@ -24,7 +28,9 @@ QImage formulaPicture(const std::string& code) {
     } catch (const velinor::VelinorError&) {
         // What could be drawn stays: the main window reported the same code already.
     }
-    return surface.image();
+    QImage picture = surface.image().convertToFormat(QImage::Format_Grayscale8);
+    picture.setDevicePixelRatio(surface.image().devicePixelRatio());
+    return picture;
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {

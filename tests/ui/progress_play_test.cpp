@@ -4,6 +4,7 @@
 #include "core/drill/progress_file.h"
 #include "core/drill/progress_place.h"
 #include "paint/text_codec.h"
+#include "ui/picture_box.h"
 #include "ui/progress_menu.h"
 #include "ui/progress_window.h"
 #include "ui/review_window.h"
@@ -102,6 +103,16 @@ TEST_F(ProgressPlayTest, MissedMoleculesAreReviewedThenRevisedFirstAfterARestart
     ASSERT_EQ(names.size(), 1);
     EXPECT_EQ(names[0]->text(), "méthane");
     EXPECT_EQ(review()->findChildren<QLabel*>("MissedTyped")[0]->text(), "Tu as écrit : métane");
+    const QList<PictureBox*> pictures = review()->findChildren<PictureBox*>();
+    ASSERT_EQ(pictures.size(), 1);
+    const QImage picture = pictures[0]->picture();
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ink += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 50) << "méthane drawn";
     EXPECT_TRUE(m_res->isVisible()) << "a whole family is judged for a record";
 
     // « Réviser ces molécules » asks méthane alone, missed once more, and its time is no
