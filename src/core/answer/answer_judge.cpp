@@ -122,7 +122,7 @@ std::optional<EsterWords> esterWords(std::string_view name) {
 // Whether the answer names the ester asked with its two chains swapped, a slip of its own.
 bool swappedEster(std::string_view expected, std::string_view typed, Verdict& verdict) {
     const auto asked = esterWords(expected);
-    const auto answered = esterWords(typed);
+    const auto answered = esterWords(withStraightApostrophes(std::string(typed)));
     if (!asked || !answered || asked->acidStem == asked->alkylStem ||
         answered->acidStem != asked->alkylStem || answered->alkylStem != asked->acidStem) {
         return false;
