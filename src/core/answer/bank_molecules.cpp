@@ -8,8 +8,9 @@ namespace velinor {
 
 namespace {
 
-// Names read at each judgement: a few hundred names take about a millisecond.
-constexpr std::size_t kNamesPerJudgement = 400;
+// Names read at each judgement that needs them: a name takes about 20 µs to read, so a
+// judgement stays well under 5 ms with them.
+constexpr std::size_t kNamesPerJudgement = 120;
 
 } // namespace
 

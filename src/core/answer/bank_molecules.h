@@ -12,8 +12,8 @@ struct QuestionBank;
 
 // The bank's own molecules by their canonical form: a wrong answer that names another
 // molecule of the bank gets its name and its code from there, with no chemistry library.
-// The bank's names are read on the first question, a few at each judgement after that,
-// so that no answer waits for a large bank to be read whole.
+// The bank's names are read a few at a time, as questions are drawn and at the judgements
+// that need them, so that no answer waits for a large bank to be read whole.
 class BankMolecules : public MoleculeNamer {
 public:
     // The bank stays the caller's and must outlive this index.
@@ -24,6 +24,9 @@ public:
 
     // Reads at most `count` more names of the bank; true once every name is read.
     bool readMore(std::size_t count);
+
+    // The names read while a question is drawn, about a millisecond.
+    static constexpr std::size_t kNamesPerQuestion = 50;
 
 private:
     const QuestionBank* m_bank;

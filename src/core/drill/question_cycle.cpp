@@ -103,6 +103,7 @@ void QuestionCycle::showQuestion(std::size_t position) {
     m_display.showVerdict({});
     m_display.showOtherMolecule({});
     drawFormulaPicture(m_renderer, m_picture, m_current.code);
+    m_bankMolecules.readMore(BankMolecules::kNamesPerQuestion);
 }
 
 void QuestionCycle::pressEnter(const std::optional<std::string>& answer) {
