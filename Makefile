@@ -68,7 +68,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_CI_SEED ?= 1
 FUZZ_CI_RUNS ?= 10000
 FUZZ_TARGETS ?= fuzz_formula_code fuzz_bank_files fuzz_score_table fuzz_bank_check fuzz_smiles \
-	fuzz_code_structure fuzz_answer_judgement fuzz_accepted_forms
+	fuzz_code_structure fuzz_answer_judgement fuzz_accepted_forms fuzz_name_reading
 
 fuzz-build: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -38,7 +38,12 @@ std::string number(int n) {
 void MoleculeBuilder::checkLocant(const Hydride& h, const Locant& locant, std::size_t at,
                                   int last) const {
     const int n = h.kind == ParentKind::Benzene ? 6 : h.carbons;
-    if (locant.nitrogen || (locant.number >= 1 && locant.number <= last)) {
+    if (locant.nitrogen) {
+        // Only a prefix stands on N; the prefixes check theirs before they come here.
+        throw ReadError{FailureKind::Unreadable, at,
+                        "« N » n'est le locant que d'un groupe porté par l'azote"_w1252};
+    }
+    if (locant.number >= 1 && locant.number <= last) {
         return;
     }
     const std::string what = h.kind == ParentKind::Chain ? "une chaîne"_w1252 : "un cycle";

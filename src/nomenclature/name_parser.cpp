@@ -735,6 +735,10 @@ private:
                                     "multiplicateur"_w1252};
                 }
             } else {
+                if (lit("yn")) {
+                    throw ReadError{FailureKind::OutOfField, body,
+                                    "liaison triple : les alcynes ne sont pas au programme"};
+                }
                 reset(m);
                 if (!lit("an")) {
                     endingError(body);
@@ -831,8 +835,9 @@ private:
         while (end < m_s.size() && m_s[end] != ' ' && !isClosing(m_s[end])) {
             ++end;
         }
-        fail(body,
-             "terminaison inconnue : "_w1252 + quoted("-" + m_text.lower.substr(body, end - body)));
+        const std::string ending = m_text.lower.substr(body, end - body);
+        fail(body, "terminaison inconnue : "_w1252 +
+                       quoted(ending.starts_with('-') ? ending : "-" + ending));
     }
 
 public:

@@ -2,6 +2,8 @@
 
 #include "core/text/windows1252.h"
 #include "nomenclature/canonical_form.h"
+#include "nomenclature/elision.h"
+#include "nomenclature/vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,12 @@ const ReasonCase kReasons[] = {
     {"empty", "  ", FailureKind::Unreadable, "nom vide"},
     {"nitrogen_without_n", "N-méthylpropane", FailureKind::Unreadable,
      "« N- » sans azote où le porter"},
+    {"nitrogen_locant_of_an_ene", "butylpent-N-ène", FailureKind::Unreadable,
+     "« N » n'est le locant que d'un groupe porté par l'azote"},
+    {"triple_bond", "but-2-yne", FailureKind::OutOfField,
+     "liaison triple : les alcynes ne sont pas au programme"},
+    {"ending_after_locant", "butan-2-olle", FailureKind::Unreadable,
+     "terminaison inconnue : « -an-2-olle »"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, Unreadable, testing::ValuesIn(kReasons),
@@ -150,6 +158,37 @@ TEST(Reader, NotesTheFormsItRecognises) {
     EXPECT_TRUE(read("triéthylamine").has(FormKind::AmineByGroups));
     EXPECT_TRUE(read("chlorure d'éthyle").has(FormKind::HalideByGroup));
     EXPECT_TRUE(read("(2E)-pent-2-ène").has(FormKind::StereoLocant));
+}
+
+// A row of the usual names is read as the molecule of its systematic name, and a
+// retained prefix as the group it stands for: a row added is known to the reader.
+TEST(Reader, EveryRowOfTheTablesReadsAsWhatItStandsFor) {
+    const auto formOfBytes = [](const std::string& name) {
+        const auto reading = readName(name);
+        EXPECT_TRUE(reading.molecule) << windows1252ToUtf8(name);
+        return reading.molecule ? canonicalForm(*reading.molecule).value_or("") : "";
+    };
+    for (const auto& row : kUsualNames) {
+        std::string usual = row.usual;
+        std::string systematic = row.systematic;
+        if (row.place == UsualPlace::AcidPart) {
+            usual += " de méthyle"_w1252;
+            systematic += " de méthyle"_w1252;
+        } else if (row.place == UsualPlace::AcylPart) {
+            usual = ofWord(usual).insert(0, "chlorure ");
+            systematic = ofWord(systematic).insert(0, "chlorure ");
+        }
+        EXPECT_EQ(formOfBytes(usual), formOfBytes(systematic)) << windows1252ToUtf8(usual);
+        EXPECT_TRUE(readName(usual).has(FormKind::UsualName)) << windows1252ToUtf8(usual);
+    }
+    for (const auto& row : kPrefixes) {
+        if (row.kind != PrefixKind::Named) {
+            continue;
+        }
+        const std::string retained = std::string("2-") + row.text + "pentane";
+        const std::string systematic = std::string("2-(") + row.systematic + ")pentane";
+        EXPECT_EQ(formOfBytes(retained), formOfBytes(systematic)) << windows1252ToUtf8(retained);
+    }
 }
 
 // The answer box holds 32,767 characters: reading stays quick and says why.
