@@ -228,6 +228,58 @@ TEST_F(ClassFolderAttack, ADeletedTableIsMadeAgainForTheWholeGroup) {
     EXPECT_EQ(lines[16], "102");
 }
 
+// Ana writes the shared table as she likes: a name of 10 MB, times no series can beat as
+// read by the older rule, and only 20 lines. Bob's drill reads it bounded and beats them.
+TEST_F(ClassFolderAttack, AHostileTableFromAPupilIsReadBoundedAndItsTimesBeaten) {
+    initClassFolder(m_dir.path(), std::to_string(kClassGroup));
+    const fs::path records = recordsFolder(m_dir.path());
+    ASSERT_EQ(runAs(kAna,
+                    [&] {
+                        std::vector<std::string> lines(15, "Ana");
+                        lines[0] = std::string(10'000'000, 'A');
+                        for (const char* time : {"-5", "0", "abc", ""}) {
+                            lines.emplace_back(time);
+                        }
+                        lines.resize(20, "1");
+                        writeBytes(records / kScoreFileName, joinLinesCrLf(lines));
+                        return 0;
+                    }),
+              0);
+    EXPECT_EQ(runAs(kBob,
+                    [&] {
+                        BestTimesTable mine = loadBestTimes(records);
+                        if (mine.lines.size() != static_cast<std::size_t>(kScoreLines) ||
+                            mine.lines[0].size() != kMaxHolderLength) {
+                            return 2;
+                        }
+                        for (int row = 1; row <= 4; ++row) {
+                            if (!beatsBestTime(900, mine.lines[static_cast<std::size_t>(row + 14)])) {
+                                return 3;
+                            }
+                            recordBestTime(mine, row, "Bob", 900);
+                        }
+                        // Row 6 was cut off the table: an empty record, beaten too.
+                        if (!beatsBestTime(900, mine.lines[20])) {
+                            return 4;
+                        }
+                        recordBestTime(mine, 6, "Bob", 900);
+                        try {
+                            saveBestTimes(records, mine);
+                        } catch (const VelinorError&) {
+                            return 1;
+                        }
+                        return 0;
+                    }),
+              0);
+    const auto lines = loadBestTimes(records).lines;
+    EXPECT_EQ(lines[0], "Bob");
+    EXPECT_EQ(lines[15], "900");
+    EXPECT_EQ(lines[18], "900");
+    EXPECT_EQ(lines[5], "Bob");
+    EXPECT_EQ(lines[20], "900");
+    EXPECT_LT(fs::file_size(records / kScoreFileName), 1000u);
+}
+
 TEST_F(ClassFolderAttack, InitTakesBackAFilePlantedByAPupilAndMovesTheOlderRecords) {
     writeBytes(path("score.txt"), joinLinesCrLf(std::vector<std::string>(30, "7")));
     ASSERT_EQ(::chown(path("formule.txt").c_str(), kPupilA, kClassGroup), 0);
