@@ -19,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string expected(files[1]);
     velinor::AnswerJudge judge;
     judge.setAcceptedForms(velinor::AcceptedForms(velinor::splitLines(files[2])));
-    constexpr velinor::NameRule kRules[] = {velinor::NameRule::BankOnly,
-                                            velinor::NameRule::Systematic,
-                                            velinor::NameRule::Usual};
+    constexpr velinor::NameRule kRules[] = {
+        velinor::NameRule::BankOnly, velinor::NameRule::Systematic, velinor::NameRule::Usual};
     judge.setRule(kRules[answer.empty() ? 0 : static_cast<unsigned char>(answer[0]) % 3]);
     const velinor::Verdict verdict = judge.judge(expected, answer);
     if (verdict.kind != velinor::VerdictKind::BankName &&

@@ -178,7 +178,7 @@ TEST_F(ClassFolderAttack, InTheOlderLayoutWhatAPupilPlantsIsRefusedInFrench) {
                         const fs::path planted = m_dir.path() / "mine";
                         writeBytes(planted, "propane!x\r\n");
                         return ::rename(planted.c_str(), path("variantes.txt").c_str()) == 0 ? 0
-                                                                                               : 1;
+                                                                                             : 1;
                     }),
               0);
     const auto refused = [&](const std::function<void()>& load, const char* name) {
@@ -187,7 +187,8 @@ TEST_F(ClassFolderAttack, InTheOlderLayoutWhatAPupilPlantsIsRefusedInFrench) {
                 load();
             } catch (const VelinorError& error) {
                 const std::string text = error.what();
-                return text.starts_with("Le fichier " + std::string(name) + " n'est pas utilis\xE9") &&
+                return text.starts_with("Le fichier " + std::string(name) +
+                                        " n'est pas utilis\xE9") &&
                                text.find("velinor-tool init") != std::string::npos
                            ? 0
                            : 2;
@@ -245,32 +246,33 @@ TEST_F(ClassFolderAttack, AHostileTableFromAPupilIsReadBoundedAndItsTimesBeaten)
                         return 0;
                     }),
               0);
-    EXPECT_EQ(runAs(kBob,
-                    [&] {
-                        BestTimesTable mine = loadBestTimes(records);
-                        if (mine.lines.size() != static_cast<std::size_t>(kScoreLines) ||
-                            mine.lines[0].size() != kMaxHolderLength) {
-                            return 2;
-                        }
-                        for (int row = 1; row <= 4; ++row) {
-                            if (!beatsBestTime(900, mine.lines[static_cast<std::size_t>(row + 14)])) {
-                                return 3;
-                            }
-                            recordBestTime(mine, row, "Bob", 900);
-                        }
-                        // Row 6 was cut off the table: an empty record, beaten too.
-                        if (!beatsBestTime(900, mine.lines[20])) {
-                            return 4;
-                        }
-                        recordBestTime(mine, 6, "Bob", 900);
-                        try {
-                            saveBestTimes(records, mine);
-                        } catch (const VelinorError&) {
-                            return 1;
-                        }
-                        return 0;
-                    }),
-              0);
+    EXPECT_EQ(
+        runAs(kBob,
+              [&] {
+                  BestTimesTable mine = loadBestTimes(records);
+                  if (mine.lines.size() != static_cast<std::size_t>(kScoreLines) ||
+                      mine.lines[0].size() != kMaxHolderLength) {
+                      return 2;
+                  }
+                  for (int row = 1; row <= 4; ++row) {
+                      if (!beatsBestTime(900, mine.lines[static_cast<std::size_t>(row + 14)])) {
+                          return 3;
+                      }
+                      recordBestTime(mine, row, "Bob", 900);
+                  }
+                  // Row 6 was cut off the table: an empty record, beaten too.
+                  if (!beatsBestTime(900, mine.lines[20])) {
+                      return 4;
+                  }
+                  recordBestTime(mine, 6, "Bob", 900);
+                  try {
+                      saveBestTimes(records, mine);
+                  } catch (const VelinorError&) {
+                      return 1;
+                  }
+                  return 0;
+              }),
+        0);
     const auto lines = loadBestTimes(records).lines;
     EXPECT_EQ(lines[0], "Bob");
     EXPECT_EQ(lines[15], "900");

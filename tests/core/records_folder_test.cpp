@@ -38,17 +38,16 @@ TEST_P(RecordsFolder, GoesToResultatsOnlyWhenItIsAFolder) {
     EXPECT_EQ(recordsFolder(m_dir.path()), GetParam().inResultats ? resultats : m_dir.path());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, RecordsFolder,
-    ::testing::Values(RecordsPlace{"OlderLayout", Beside::Nothing, false},
-                      RecordsPlace{"InitLayout", Beside::Folder, true},
-                      RecordsPlace{"FileNamedResultats", Beside::File, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, RecordsFolder,
+                         ::testing::Values(RecordsPlace{"OlderLayout", Beside::Nothing, false},
+                                           RecordsPlace{"InitLayout", Beside::Folder, true},
+                                           RecordsPlace{"FileNamedResultats", Beside::File, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The commands a teacher types at a Windows prompt, as the README shows them.
 TEST(WindowsShareCommands, GiveTheTeachersFullControlAndThePupilsTheirRecordsAlone) {
-    const auto lines = windowsShareCommands(fs::path("\\\\serveur\\classes\\1re-S2"),
-                                            "\xC3\x89l\xC3\xA8ves");
+    const auto lines =
+        windowsShareCommands(fs::path("\\\\serveur\\classes\\1re-S2"), "\xC3\x89l\xC3\xA8ves");
     ASSERT_EQ(lines.size(), 4u);
     std::ifstream in(VELINOR_README, std::ios::binary);
     const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -61,16 +61,15 @@ TEST(InitCommand, CheckNamesEveryTeachersFileOfAFolderTheGroupMayWrite) {
     ASSERT_EQ(::chmod(folder.path().c_str(), 02770), 0);
     const auto check = runTool("check " + folder.quoted());
     EXPECT_EQ(check.status, 1);
-    for (const char* line :
-         {"famille.txt:0: un \xC3\xA9l\xC3\xA8ve peut l'\xC3\xA9"
-          "crire, le remplacer ou le supprimer (son dossier permet",
-          "formule.txt:0: un \xC3\xA9l\xC3\xA8ve peut l'\xC3\xA9"
-          "crire, le remplacer ou le supprimer (son dossier permet",
-          "variantes.txt:0: absent, et un \xC3\xA9l\xC3\xA8ve peut le cr\xC3\xA9"
-          "er",
-          "reglages.txt:0: absent, et un \xC3\xA9l\xC3\xA8ve peut le cr\xC3\xA9"
-          "er",
-          " : dossier partag\xC3\xA9 sans dossier resultats"}) {
+    for (const char* line : {"famille.txt:0: un \xC3\xA9l\xC3\xA8ve peut l'\xC3\xA9"
+                             "crire, le remplacer ou le supprimer (son dossier permet",
+                             "formule.txt:0: un \xC3\xA9l\xC3\xA8ve peut l'\xC3\xA9"
+                             "crire, le remplacer ou le supprimer (son dossier permet",
+                             "variantes.txt:0: absent, et un \xC3\xA9l\xC3\xA8ve peut le cr\xC3\xA9"
+                             "er",
+                             "reglages.txt:0: absent, et un \xC3\xA9l\xC3\xA8ve peut le cr\xC3\xA9"
+                             "er",
+                             " : dossier partag\xC3\xA9 sans dossier resultats"}) {
         EXPECT_NE(check.out.find(line), std::string::npos) << line << "\n" << check.out;
     }
 }

@@ -133,5 +133,27 @@ TEST_F(AtomicSaveOnWindows, StrayTemporariesOfKilledSavesAreRemoved) {
     EXPECT_EQ(m_folder.names(), (std::vector<std::wstring>{L"notes.txt", L"score.txt"}));
 }
 
+// A save whose table lock is let go before its rename still holds its new table locked:
+// the next save's sweep leaves that one, and removes it once its saver is gone.
+TEST_F(AtomicSaveOnWindows, ATemporaryALiveSaveHoldsLockedIsNotSwept) {
+    writeBytes(file(), kOld);
+    const auto live = m_folder.path() / L".score.txt.envol.tmp";
+    writeBytes(live, "nouveau");
+    const HANDLE held = ::CreateFileW(live.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    OVERLAPPED at{};
+    at.Offset = 1ul << 30;
+    ASSERT_NE(::LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at),
+              0);
+    removeStrayTemporaries(file(), std::chrono::seconds::zero());
+    EXPECT_EQ(m_folder.names(), (std::vector<std::wstring>{L".score.txt.envol.tmp", L"score.txt"}));
+    ::UnlockFileEx(held, 0, 1, 0, &at);
+    ::CloseHandle(held);
+    removeStrayTemporaries(file(), std::chrono::seconds::zero());
+    EXPECT_EQ(m_folder.names(), std::vector<std::wstring>{L"score.txt"});
+}
+
 } // namespace
 } // namespace velinor

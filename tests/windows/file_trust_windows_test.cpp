@@ -39,9 +39,10 @@ bool setRights(const std::filesystem::path& path, DWORD extra) {
         return false;
     }
     std::wstring name = path.wstring();
-    const DWORD result = ::SetNamedSecurityInfoW(
-        name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-        nullptr, nullptr, acl, nullptr);
+    const DWORD result =
+        ::SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
+                                DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                nullptr, nullptr, acl, nullptr);
     ::LocalFree(acl);
     return result == ERROR_SUCCESS;
 }
@@ -111,12 +112,12 @@ TEST_P(FileTrustOfLists, OnlyAFileNobodyElseMayChangeIsTrusted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, FileTrustOfLists,
-    ::testing::Values(
-        RightsCase{"EveryoneReads", 0, 0, 0, true},
-        RightsCase{"EveryoneWritesTheFile", FILE_GENERIC_WRITE, 0, FILE_WRITE_DATA, false},
-        RightsCase{"EveryoneDeletesTheFile", DELETE | GENERIC_READ, 0, DELETE, false},
-        RightsCase{"EveryoneDeletesInTheFolder", 0, FILE_DELETE_CHILD | GENERIC_READ,
-                   FILE_DELETE_CHILD, false}),
+    ::testing::Values(RightsCase{"EveryoneReads", 0, 0, 0, true},
+                      RightsCase{"EveryoneWritesTheFile", FILE_GENERIC_WRITE, 0, FILE_WRITE_DATA,
+                                 false},
+                      RightsCase{"EveryoneDeletesTheFile", DELETE | GENERIC_READ, 0, DELETE, false},
+                      RightsCase{"EveryoneDeletesInTheFolder", 0, FILE_DELETE_CHILD | GENERIC_READ,
+                                 FILE_DELETE_CHILD, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -88,10 +88,11 @@ void takeTeacherFile(const fs::path& path, uid_t owner, gid_t group,
     if (::lstat(path.c_str(), &info) != 0) {
         return;
     }
-    const bool foreign = S_ISLNK(info.st_mode) || info.st_nlink > 1 ||
-                         (info.st_uid != owner && info.st_uid != 0);
+    const bool foreign =
+        S_ISLNK(info.st_mode) || info.st_nlink > 1 || (info.st_uid != owner && info.st_uid != 0);
     if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-        throw cannotLayOut(path, "ce n'est pas un simple fichier : supprimez-le, puis relancez init");
+        throw cannotLayOut(path,
+                           "ce n'est pas un simple fichier : supprimez-le, puis relancez init");
     }
     if (foreign) {
         const std::string bytes = readRegularFile(path, path.filename().string());
@@ -161,7 +162,8 @@ std::vector<std::string> initClassFolder(const fs::path& folder, const std::stri
         done.push_back(score.string() + (moved ? " : records repris de " + oldScore.string()
                                                : std::string(" : table vide créée")));
     } else if (!S_ISREG(info.st_mode) || info.st_nlink > 1) {
-        throw cannotLayOut(score, "ce n'est pas un simple fichier : supprimez-le, puis relancez init");
+        throw cannotLayOut(score,
+                           "ce n'est pas un simple fichier : supprimez-le, puis relancez init");
     } else if (info.st_uid != ::geteuid() && ::geteuid() != 0) {
         // The last pupil who saved owns it; the teacher's copy takes its place.
         replaceFileContents(score, readRegularFile(score, kScoreFileName), kScoreFileName,

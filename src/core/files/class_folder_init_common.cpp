@@ -21,8 +21,9 @@ std::vector<std::string> windowsShareCommands(const std::filesystem::path& folde
     const std::string base = utf8Of(folder);
     const auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
     const std::string records = base + "\\" + std::string(kRecordsFolderName);
-    const std::string owners = std::string("\"*S-1-5-32-544:(OI)(CI)F\" \"*S-1-5-18:(OI)(CI)F\" \"") +
-                               kTeachersGroupName + ":(OI)(CI)F\"";
+    const std::string owners =
+        std::string("\"*S-1-5-32-544:(OI)(CI)F\" \"*S-1-5-18:(OI)(CI)F\" \"") + kTeachersGroupName +
+        ":(OI)(CI)F\"";
     return {
         "icacls " + quoted(base) + " /inheritance:r /grant:r " + owners + " " +
             quoted(group + ":(OI)(CI)RX"),

@@ -137,8 +137,7 @@ std::vector<std::string> initClassFolder(const fs::path& folder, const std::stri
     }
     const fs::path records = folder / kRecordsFolderName;
     makeFolder(records, done);
-    setRights(records, pupils.get(),
-              GENERIC_READ | GENERIC_WRITE | GENERIC_EXECUTE | DELETE);
+    setRights(records, pupils.get(), GENERIC_READ | GENERIC_WRITE | GENERIC_EXECUTE | DELETE);
     done.push_back(utf8Of(records) + " : " + kTeachersGroupName + " contrôle total, " + group +
                    " modification");
     const fs::path score = records / kScoreFileName;

@@ -48,8 +48,7 @@ std::optional<std::string> folderLetsOthersReplace(const fs::path& folder, uid_t
     }
     // The owner of a file may always make it writable again: a pupil's file left in the
     // teacher's folder stays the pupil's. A folder only root may fill was filled by root.
-    const bool ownerTrusted =
-        owner == 0 || owner == info.st_uid || (info.st_uid == 0 && !writable);
+    const bool ownerTrusted = owner == 0 || owner == info.st_uid || (info.st_uid == 0 && !writable);
     if (!ownerTrusted) {
         return "il appartient à un autre utilisateur que le propriétaire de son dossier"_w1252;
     }

@@ -77,8 +77,8 @@ private:
 
 // The system itself and the machine's administrators (TrustedInstaller among them).
 bool isAdministration(PSID sid) {
-    static const auto kinds = std::array{WinLocalSystemSid, WinBuiltinAdministratorsSid,
-                                         WinCreatorOwnerSid};
+    static const auto kinds =
+        std::array{WinLocalSystemSid, WinBuiltinAdministratorsSid, WinCreatorOwnerSid};
     for (const auto kind : kinds) {
         BYTE buffer[SECURITY_MAX_SID_SIZE];
         DWORD size = sizeof buffer;
@@ -107,8 +107,8 @@ bool isTeachers(PSID sid) {
         DWORD domainSize = 256;
         SID_NAME_USE use{};
         const std::wstring name = fs::path(kTeachersGroupName).wstring();
-        if (::LookupAccountNameW(nullptr, name.c_str(), buffer.data(), &size, domain,
-                                 &domainSize, &use) == 0) {
+        if (::LookupAccountNameW(nullptr, name.c_str(), buffer.data(), &size, domain, &domainSize,
+                                 &use) == 0) {
             buffer.clear();
         }
         return buffer;
@@ -148,7 +148,8 @@ std::optional<std::string> whyOthersMayChange(const fs::path& path) {
         return "ses droits ne peuvent être lus"_w1252;
     }
     const auto trusted = [&](PSID sid) {
-        return isAdministration(sid) || isTeachers(sid) || (file.owner() != nullptr && ::EqualSid(sid, file.owner())) ||
+        return isAdministration(sid) || isTeachers(sid) ||
+               (file.owner() != nullptr && ::EqualSid(sid, file.owner())) ||
                (folder.owner() != nullptr && ::EqualSid(sid, folder.owner()));
     };
     if (file.grantsOthers(kFileChange, trusted)) {
