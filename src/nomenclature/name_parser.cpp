@@ -160,6 +160,28 @@ private:
         return true;
     }
 
+    // The stem of « ène »: « én » before a vowel, « èn » before the e that ends the
+    // word, both written right; only another accent is a slip.
+    bool eneStem() {
+        const std::string grave = lowerOf(kParentWords.ene).substr(0, 2);
+        if (m_text.lower.compare(m_i, grave.size(), grave) == 0 &&
+            peek(grave.size()) == kParentWords.ene[2]) {
+            m_i += grave.size();
+            return true;
+        }
+        const std::size_t at = m_i;
+        const std::size_t slips = m_slips.size();
+        if (!word(kParentWords.eneElided)) {
+            return false;
+        }
+        // « éne »: before its e the stem takes the grave accent.
+        if (m_slips.size() == slips && peek() == kParentWords.ene[2] &&
+            m_text.lower[at] != m_s[at]) {
+            m_slips.push_back({SlipKind::WrongAccent, typedAt(at)});
+        }
+        return true;
+    }
+
     [[noreturn]] void fail(std::size_t at, std::string reason,
                            FailureKind kind = FailureKind::Unreadable) {
         throw ReadError{kind, at, std::move(reason)};
@@ -498,7 +520,7 @@ private:
         }
         const int carbons = root();
         // "éthényl": on two carbons the C=C has one place, so neither locant nor marks.
-        if (carbons == 2 && group->kind == ParentKind::Chain && word(kParentWords.eneElided)) {
+        if (carbons == 2 && group->kind == ParentKind::Chain && eneStem()) {
             group->eneCount = 1;
         }
         if (carbons == 0 || !lit("yl") || endsGroup()) {
@@ -726,7 +748,7 @@ private:
                 enes.clear();
             }
             const int count = multiplier(false);
-            if (word(kParentWords.eneElided)) {
+            if (eneStem()) {
                 h.enes = enes;
                 h.eneCount = count > 0 ? count : std::max<int>(1, static_cast<int>(enes.size()));
                 if (!enes.empty() && static_cast<int>(enes.size()) != h.eneCount) {

@@ -135,6 +135,9 @@ const PupilAnswer kSameMolecule[] = {
     // Other correct names of the molecule asked.
     {"locant_on_propanone", "propanone", "propan-2-one", K::AllowedName,
      "Bonne réponse : « propan-2-one » est aussi un nom correct."},
+    {"alkene_locant_written", "propène", "prop-1-ène", K::AllowedName},
+    {"stereo_locant_of_2013", "(E)-but-2-ène", "(2E)-but-2-ène", K::AllowedName},
+    {"alkene_stem_before_a_vowel", "prop-2-én-1-ol", "prop-2-én-1-ol", K::BankName},
     {"ketone_locant_of_1993", "2-méthylcyclohexan-1-one", "2-méthylcyclohexanone", K::AllowedName},
     {"bank_only_takes_the_bank_name", "propanone", "propan-2-one", K::NameNotTaken,
      "C'est aussi un nom correct, mais ici on attend « propanone ».", NameRule::BankOnly},
@@ -156,8 +159,7 @@ const PupilAnswer kSameMolecule[] = {
     {"acetic_anhydride", "anhydride éthanoïque", "anhydride acétique", K::UsualName},
     {"crotonic_acid", "acide (E)-but-2-énoïque", "acide crotonique", K::UsualName},
     {"halide_named_as_a_salt", "chloroéthane", "chlorure d'éthyle", K::AllowedName},
-    {"isobutyl_of_1993", "éthanoate de 2-méthylpropyle", "éthanoate d'isobutyle",
-     K::AllowedName},
+    {"isobutyl_of_1993", "éthanoate de 2-méthylpropyle", "éthanoate d'isobutyle", K::AllowedName},
     {"isopentane", "2-méthylbutane", "isopentane", K::UsualName},
     {"tert_butanol", "2-méthylpropan-2-ol", "tert-butanol", K::UsualName},
     // Rules broken.
@@ -223,8 +225,7 @@ const PupilAnswer kOtherMolecules[] = {
     {"amide_with_one_group_too_few", "N,N-diméthylpropanamide", "N-méthylpropanamide",
      K::OtherMolecule},
     {"halogen_at_the_end", "2-bromopropane", "1-bromopropane", K::OtherMolecule},
-    {"other_position_on_benzene", "1,2-diméthylbenzène", "1,3-diméthylbenzène",
-     K::OtherMolecule},
+    {"other_position_on_benzene", "1,2-diméthylbenzène", "1,3-diméthylbenzène", K::OtherMolecule},
     {"ester_parts_swapped_branched", "éthanoate de 3-méthylbutyle", "3-méthylbutanoate d'éthyle",
      K::EsterPartsSwapped},
 };

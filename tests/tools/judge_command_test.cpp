@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace velinor::testing {
@@ -61,6 +62,43 @@ TEST(JudgeCommand, FollowsTheFolderSettingAndItsForms) {
     EXPECT_EQ(result.out,
               "faux\tCC(C)=O\tC'est aussi un nom correct, mais ici on attend « propanone ».\n"
               "accepté\taucune\tBonne réponse : « diméthylcétone » est aussi un nom correct.\n");
+}
+
+// Every other correct name that variants finds for the shipped bank is right, as the
+// drill judges it without variantes.txt.
+TEST(JudgeCommand, EveryFormVariantsFindsForTheShippedBankIsRight) {
+    const BankFolder folder;
+    for (const char* file : {"famille.txt", "formule.txt", "score.txt"}) {
+        std::filesystem::copy_file(std::filesystem::path(VELINOR_DATA_DIR) / file,
+                                   folder.path() / file);
+    }
+    const auto forms = runTool("variants " + folder.quoted() + " --dry-run");
+    ASSERT_EQ(forms.status, 0);
+    std::string lines;
+    std::size_t count = 0;
+    for (std::size_t begin = 0; begin < forms.out.size();) {
+        const std::size_t end = forms.out.find('\n', begin);
+        std::string line = forms.out.substr(begin, end - begin);
+        begin = end == std::string::npos ? forms.out.size() : end + 1;
+        const auto mark = line.find('!');
+        if (mark == std::string::npos) {
+            continue;
+        }
+        line[mark] = '\t';
+        lines += line + "\n";
+        ++count;
+    }
+    ASSERT_GT(count, 40U);
+    const auto result = judge(folder, lines);
+    EXPECT_EQ(result.status, 0);
+    std::size_t judged = 0;
+    for (std::size_t begin = 0; begin < result.out.size(); ++judged) {
+        const std::size_t end = result.out.find('\n', begin);
+        const std::string line = result.out.substr(begin, end - begin);
+        EXPECT_TRUE(line.starts_with("accepté\t")) << line;
+        begin = end == std::string::npos ? result.out.size() : end + 1;
+    }
+    EXPECT_EQ(judged, count);
 }
 
 TEST(JudgeCommand, SaysWhatItCannotRead) {
