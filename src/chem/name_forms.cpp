@@ -26,11 +26,19 @@ std::string replaceEnd(std::string_view s, std::string_view end, std::string_vie
     return std::string(s.substr(0, s.size() - end.size())) + std::string(by);
 }
 
+using nomenclature::kParentWords;
+
+// "ène" and "én", as a regular expression's alternatives.
+std::string eneWords() {
+    return word(kParentWords.ene) + "|" + word(kParentWords.eneElided);
+}
+
 // A C=O on a chain of three or four carbons can only be on carbon 2: its locant may be
 // written or left out.
 Forms ketoneLocant(const std::string& name) {
-    for (const auto& [bare, numbered] :
-         {std::pair{"propanone", "propan-2-one"}, std::pair{"butanone", "butan-2-one"}}) {
+    for (const int carbons : {3, 4}) {
+        const std::string bare = parentWithSuffix(carbons, {}, false, Suffix::One, 1, {});
+        const std::string numbered = parentWithSuffix(carbons, {}, false, Suffix::One, 1, {2});
         if (name == bare) {
             return {numbered};
         }
@@ -46,9 +54,10 @@ Forms ketoneLocant(const std::string& name) {
 // ("2-phényléthan-1-ol", "1-phényléthan-1-one") and 1993 leaves it out ("2-phényléthanol",
 // "1-phényléthanone"). A name whose prefixes are all on N ("N-méthyléthanamine") has none.
 Forms ethaneSuffixLocant(const std::string& name) {
-    for (const std::string_view suffix : {"ol", "one", "amine"}) {
-        const std::string numbered = "éthan-1-" + std::string(suffix);
-        const std::string bare = "éthan" + std::string(suffix);
+    for (const Suffix kind : {Suffix::Ol, Suffix::One, Suffix::Amine}) {
+        const std::string suffix = word(nomenclature::suffixWord(kind).text);
+        const std::string numbered = parentWithSuffix(2, {}, false, kind, 1, {1});
+        const std::string bare = parentWithSuffix(2, {}, false, kind, 1, {});
         if (name.find(suffix) != name.rfind(suffix)) {
             continue;
         }
@@ -71,21 +80,35 @@ Forms ethaneSuffixLocant(const std::string& name) {
 // carbons 2 and 3 when carbon 1 carries the principal group as a suffix that ends the
 // chain (-al, -oïque, -oate, -oyle, -amide).
 Forms propeneLocant(const std::string& name) {
-    if (name.find("én") != name.rfind("én") || name.find("ène") != name.rfind("ène")) {
+    const std::string elided = word(kParentWords.eneElided);
+    const std::string ene = word(kParentWords.ene);
+    if (name.find(elided) != name.rfind(elided) || name.find(ene) != name.rfind(ene)) {
         return {};
     }
-    if (endsWith(name, "propène")) {
-        return {replaceEnd(name, "propène", "prop-1-ène")};
+    const std::string bare = parentWithSuffix(3, {1}, false, Suffix::None, 0, {});
+    const std::string numbered = parentWithSuffix(3, {1}, true, Suffix::None, 0, {});
+    if (endsWith(name, bare)) {
+        return {replaceEnd(name, bare, numbered)};
     }
-    if (endsWith(name, "prop-1-ène")) {
-        return {replaceEnd(name, "prop-1-ène", "propène")};
+    if (endsWith(name, numbered)) {
+        return {replaceEnd(name, numbered, bare)};
     }
-    static const std::regex kEnded(R"(^(.*prop)(-2-én|én)(al|oïque|oate|oyle|amide)(.*)$)");
+    static const std::regex kEnded = [] {
+        std::string ends;
+        for (const auto& row : nomenclature::kSuffixes) {
+            if (row.endsChain) {
+                ends += (ends.empty() ? "" : "|") + word(row.text);
+            }
+        }
+        const std::string en = word(kParentWords.eneElided);
+        return std::regex("^(.*" + alkaneStem(3) + ")(-2-" + en + "|" + en + ")(" + ends +
+                          ")(.*)$");
+    }();
     std::smatch match;
     if (!std::regex_match(name, match, kEnded)) {
         return {};
     }
-    const std::string other = match[2].str() == "én" ? "-2-én" : "én";
+    const std::string other = match[2].str() == elided ? "-2-" + elided : elided;
     return {match[1].str() + other + match[3].str() + match[4].str()};
 }
 
@@ -103,8 +126,9 @@ int stereoDoubleBonds(const RDKit::ROMol& mol) {
 // With a single stereogenic C=C, its descriptor may carry the double bond's locant, as
 // the 2013 recommendations write it: "(2E)-pent-2-ène", "acide (2E)-but-2-énoïque".
 Forms stereoLocant(const std::string& name, const RDKit::ROMol& mol) {
-    static const std::regex kNamed(R"(^(acide )?\(([EZ])\)-(.*?-([0-9]+)-(?:ène|én).*)$)");
-    static const std::regex kDoubleBond(R"(-[0-9]+-(?:ène|én))");
+    static const std::regex kNamed("^(" + std::string(nomenclature::kClassWords.acid) +
+                                   R"( )?\(([EZ])\)-(.*?-([0-9]+)-(?:)" + eneWords() + ").*)$");
+    static const std::regex kDoubleBond("-[0-9]+-(?:" + eneWords() + ")");
     std::smatch match;
     if (stereoDoubleBonds(mol) != 1 ||
         std::distance(std::sregex_iterator(name.begin(), name.end(), kDoubleBond),
@@ -174,7 +198,10 @@ struct EsterParts {
 };
 
 std::optional<EsterParts> esterParts(const std::string& name) {
-    static const std::regex kEster(R"(^(\S+oate) (?:de |d')(\S+yle)$)");
+    static const std::regex kEster("^(\\S+" + word(nomenclature::suffixWord(Suffix::Oate).text) +
+                                   ") (?:" + nomenclature::kClassWords.of + " |" +
+                                   nomenclature::kClassWords.ofElided + ")(\\S+" +
+                                   kParentWords.ylEnd + ")$");
     std::smatch match;
     if (!std::regex_match(name, match, kEster)) {
         return std::nullopt;
