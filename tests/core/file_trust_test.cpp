@@ -282,6 +282,38 @@ TEST_F(ClassFolderAttack, AHostileTableFromAPupilIsReadBoundedAndItsTimesBeaten)
     EXPECT_LT(fs::file_size(records / kScoreFileName), 1000u);
 }
 
+// In the older layout a pupil leaves links to a private file in place of the teacher's
+// files and of the table: init, run by root, neither copies nor changes what they lead to.
+TEST_F(ClassFolderAttack, InitRunByRootFollowsNoLinkAPupilPlanted) {
+    const TestFolder privateDir("velinor-private-");
+    const fs::path secret = privateDir.path() / "secret";
+    writeBytes(secret, "mot de passe\n");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    ASSERT_EQ(::chown(m_dir.path().c_str(), kTeacher, kClassGroup), 0);
+    ASSERT_EQ(::chmod(m_dir.path().c_str(), 02770), 0);
+    EXPECT_EQ(runAs(kAna,
+                    [&] {
+                        int failed = 0;
+                        for (const char* name : {"famille.txt", "reglages.txt", "score.txt"}) {
+                            ::unlink(path(name).c_str());
+                            failed += ::symlink(secret.c_str(), path(name).c_str()) != 0;
+                        }
+                        return failed;
+                    }),
+              0);
+    initClassFolder(m_dir.path(), std::to_string(kClassGroup));
+    struct stat info {};
+    ASSERT_EQ(::stat(secret.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_gid, 0u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path("famille.txt"))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path("reglages.txt"))));
+    // The planted table was no table: the records start empty.
+    EXPECT_EQ(bytesOf(m_dir.path() / "resultats" / kScoreFileName),
+              joinLinesCrLf(std::vector<std::string>(kScoreLines)));
+    EXPECT_EQ(bytesOf(path("formule.txt")), kFormulas);
+}
+
 TEST_F(ClassFolderAttack, InitTakesBackAFilePlantedByAPupilAndMovesTheOlderRecords) {
     writeBytes(path("score.txt"), joinLinesCrLf(std::vector<std::string>(30, "7")));
     ASSERT_EQ(::chown(path("formule.txt").c_str(), kPupilA, kClassGroup), 0);

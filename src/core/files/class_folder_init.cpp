@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,16 +54,66 @@ std::string modeText(mode_t mode) {
     return text.substr(text[0] == '0' ? 1 : 0);
 }
 
-// Gives `path` (never followed) its owner's folder owner, `group` and `mode`.
-void setRights(const fs::path& path, uid_t owner, gid_t group, mode_t mode) {
+// Gives `path` its owner's folder owner, `group` and `mode`, through a descriptor of what
+// is there: the super-user running init never changes a file a planted link leads to.
+void setRights(const fs::path& path, uid_t owner, gid_t group, mode_t mode, bool folder,
+               bool followLink = false) {
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
+                                 (followLink ? 0 : O_NOFOLLOW) | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) {
+        throw cannotLayOut(path, "ne peut être ouvert sans suivre de lien");
+    }
+    struct stat info {};
+    const bool right =
+        ::fstat(fd, &info) == 0 && (folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
     // An owner only the super-user may give; the teacher running init owns what it made.
-    if (::lchown(path.c_str(), ::geteuid() == 0 ? owner : static_cast<uid_t>(-1), group) != 0) {
+    const bool grouped =
+        right && ::fchown(fd, ::geteuid() == 0 ? owner : static_cast<uid_t>(-1), group) == 0;
+    const bool moded = grouped && ::fchmod(fd, mode) == 0;
+    ::close(fd);
+    if (!right) {
+        throw cannotLayOut(path,
+                           "ce n'est pas un simple fichier : supprimez-le, puis relancez init");
+    }
+    if (!grouped) {
         throw cannotLayOut(path, "son groupe ne peut être changé (l'enseignant doit être membre "
                                  "du groupe, ou lancer la commande avec sudo)");
     }
-    if (::chmod(path.c_str(), mode) != 0) {
+    if (!moded) {
         throw cannotLayOut(path, "ses droits ne peuvent être changés");
     }
+}
+
+// The bytes of the regular file at `path` itself, never through a link.
+std::string readWithoutLink(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) {
+        throw cannotLayOut(path, "ne peut être lu sans suivre de lien");
+    }
+    struct stat info {};
+    std::string bytes;
+    bool whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                 static_cast<unsigned long long>(info.st_size) <= kMaxReadBytes;
+    char buffer[64 * 1024];
+    while (whole) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) {
+            break;
+        }
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        whole = got > 0 && bytes.size() + static_cast<std::size_t>(got) <= kMaxReadBytes;
+        if (whole) {
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    if (!whole) {
+        throw cannotLayOut(path, "ne peut être lu");
+    }
+    return bytes;
 }
 
 void makeFolder(const fs::path& path, std::vector<std::string>& done) {
@@ -80,31 +131,49 @@ void makeFolder(const fs::path& path, std::vector<std::string>& done) {
     done.push_back(path.string() + " : dossier créé");
 }
 
-// A teacher's file another user owns (planted by a pupil in an older layout), or one of
-// several names, or a link, is replaced by a copy that is the caller's own.
-void takeTeacherFile(const fs::path& path, uid_t owner, gid_t group,
+// A teacher's file another user owns (planted by a pupil in an older layout) is replaced
+// by a copy that is the caller's own. A link is never followed: another user's is removed,
+// the teacher's own left for the teacher to look at; a file of several names of the
+// teacher's is left too, since changing it would change its other names.
+// True when the file is there and laid out.
+bool takeTeacherFile(const fs::path& path, uid_t owner, gid_t group,
                      std::vector<std::string>& done) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
-        return;
+        return false;
     }
-    const bool foreign =
-        S_ISLNK(info.st_mode) || info.st_nlink > 1 || (info.st_uid != owner && info.st_uid != 0);
-    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+    const bool trustedOwner = info.st_uid == owner || info.st_uid == 0;
+    if (S_ISLNK(info.st_mode)) {
+        if (trustedOwner) {
+            done.push_back(path.string() +
+                           " : lien laissé tel quel ; vérifiez le fichier où il mène");
+        } else {
+            ::unlink(path.c_str());
+            done.push_back(path.string() + " : lien d'un autre utilisateur supprimé");
+        }
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
         throw cannotLayOut(path,
                            "ce n'est pas un simple fichier : supprimez-le, puis relancez init");
     }
-    if (foreign) {
-        const std::string bytes = readRegularFile(path, path.filename().string());
+    if (trustedOwner && info.st_nlink > 1) {
+        done.push_back(path.string() + " : fichier à plusieurs noms laissé tel quel ; remplacez-le "
+                                       "par une copie, puis relancez init");
+        return false;
+    }
+    if (!trustedOwner) {
+        const std::string bytes = readWithoutLink(path);
         ::unlink(path.c_str());
         replaceFileContents(path, bytes, path.filename().string(),
                             ReplacedAttributes{kTeacherFileMode, static_cast<long long>(owner),
                                                static_cast<long long>(group)});
         done.push_back(path.string() +
                        " : remplacé par une copie de l'enseignant (il appartenait à un autre "
-                       "utilisateur, était un lien ou avait plusieurs noms) ; relisez-le");
+                       "utilisateur) ; relisez-le");
     }
-    setRights(path, owner, group, kTeacherFileMode);
+    setRights(path, owner, group, kTeacherFileMode, false);
+    return true;
 }
 
 std::string emptyTable() {
@@ -123,19 +192,18 @@ std::vector<std::string> initClassFolder(const fs::path& folder, const std::stri
     }
     // Pupils may no longer write in the folder once it is 2750: close it first, so that
     // nothing is planted while the files are put right.
-    setRights(folder, top.st_uid, gid, kFolderMode);
+    setRights(folder, top.st_uid, gid, kFolderMode, true, true);
     done.push_back(folder.string() + " : groupe " + group + ", mode " + modeText(kFolderMode));
     for (const char* name : kTeacherFileNames) {
         const fs::path file = folder / name;
-        takeTeacherFile(file, top.st_uid, gid, done);
-        if (fs::exists(fs::symlink_status(file))) {
+        if (takeTeacherFile(file, top.st_uid, gid, done)) {
             done.push_back(file.string() + " : groupe " + group + ", mode " +
                            modeText(kTeacherFileMode));
         }
     }
     const fs::path records = folder / kRecordsFolderName;
     makeFolder(records, done);
-    setRights(records, top.st_uid, gid, kRecordsFolderMode);
+    setRights(records, top.st_uid, gid, kRecordsFolderMode, true);
     done.push_back(records.string() + " : groupe " + group + ", mode " +
                    modeText(kRecordsFolderMode));
 
@@ -147,7 +215,7 @@ std::vector<std::string> initClassFolder(const fs::path& folder, const std::stri
         bool moved = false;
         if (::lstat(oldScore.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             try {
-                table = readRegularFile(oldScore, kScoreFileName);
+                table = readWithoutLink(oldScore);
                 moved = true;
             } catch (const VelinorError&) {
                 // A table that cannot be read is no table to keep.
@@ -166,11 +234,11 @@ std::vector<std::string> initClassFolder(const fs::path& folder, const std::stri
                            "ce n'est pas un simple fichier : supprimez-le, puis relancez init");
     } else if (info.st_uid != ::geteuid() && ::geteuid() != 0) {
         // The last pupil who saved owns it; the teacher's copy takes its place.
-        replaceFileContents(score, readRegularFile(score, kScoreFileName), kScoreFileName,
+        replaceFileContents(score, readWithoutLink(score), kScoreFileName,
                             ReplacedAttributes{kRecordsMode, static_cast<long long>(top.st_uid),
                                                static_cast<long long>(gid)});
     }
-    setRights(score, top.st_uid, gid, kRecordsMode);
+    setRights(score, top.st_uid, gid, kRecordsMode, false);
     done.push_back(score.string() + " : groupe " + group + ", mode " + modeText(kRecordsMode));
     return done;
 }
