@@ -60,7 +60,7 @@ BuiltParent MoleculeBuilder::build(const Hydride& h, bool acylOnly) {
             if (!item.locants.empty()) {
                 throw ReadError{FailureKind::Unreadable, item.at,
                                 "pas de locant devant les groupes d'une amine nommée par "
-                                "eux"};
+                                "eux"_w1252};
             }
             for (int k = 0; k < item.count; ++k) {
                 m_mol.addBond(built.nitrogen, fragment(item));

@@ -654,7 +654,7 @@ private:
         for (;;) {
             const Mark m = mark();
             try {
-                if (parent(h, group, furthest)) {
+                if (parent(h, group, furthest) || (!group && parentAfterLocants(h, furthest))) {
                     return true;
                 }
             } catch (const ReadError& e) {
@@ -672,6 +672,30 @@ private:
         }
         reset(start);
         return false;
+    }
+
+    // "2-butanol", "1-butène": the locants of the suffix or of the C=C written before the
+    // parent, as older and English names do. Read only where they can belong to one thing.
+    bool parentAfterLocants(Hydride& h, std::size_t& furthest) {
+        const Mark m = mark();
+        std::vector<Locant> written;
+        if (!locants(written) || !lit("-") || !parent(h, false, furthest)) {
+            reset(m);
+            return false;
+        }
+        const bool suffixTakes = h.suffix != Suffix::None && !suffixWord(h.suffix).endsChain &&
+                                 h.suffixLocants.empty() && h.eneCount == 0 &&
+                                 static_cast<int>(written.size()) == h.suffixCount;
+        const bool enesTake = h.eneCount > 0 && h.enes.empty() &&
+                              (h.suffix == Suffix::None || suffixWord(h.suffix).endsChain) &&
+                              static_cast<int>(written.size()) == h.eneCount;
+        if (!suffixTakes && !enesTake) {
+            throw ReadError{FailureKind::Unreadable, m.i,
+                            "ces locants devant le nom ne disent pas ce qu'ils numérotent"_w1252};
+        }
+        (suffixTakes ? h.suffixLocants : h.enes) = written;
+        m_forms.push_back({FormKind::LocantsBeforeParent, ""});
+        return true;
     }
 
     bool parent(Hydride& h, bool group, std::size_t& furthest) {

@@ -43,7 +43,7 @@ Candidate assemble(const ParsedName& parsed, Chooser& chooser) {
     const auto singleAcyl = [&](const BuiltParent& built, std::size_t at) {
         if (built.acyl.size() != 1) {
             throw ReadError{FailureKind::OutOfField, at,
-                            "plusieurs groupes dans une seule moitié du nom"};
+                            "plusieurs groupes dans une seule moitié du nom"_w1252};
         }
         return built.acyl.front();
     };
@@ -238,7 +238,7 @@ Chosen choose(const ParsedName& parsed) {
         }
     } while (chooser.advance());
     if (readings.count() == 0) {
-        throw ReadError{FailureKind::Unreadable, 0, impossible.value_or("nom sans molécule")};
+        throw ReadError{FailureKind::Unreadable, 0, impossible.value_or("nom sans molécule"_w1252)};
     }
     return readings.chosen();
 }

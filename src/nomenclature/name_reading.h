@@ -35,14 +35,15 @@ struct Slip {
 
 // A form of name that the rules (or some of them) allow, recognised as such.
 enum class FormKind {
-    UsualName,      // "acétone", "acétate de ..."; `word` is the usual name
-    RetainedPrefix, // "isopropyl", "tert-butyl"; `word` is the prefix
-    OldPrefix,      // "isopentyl": retained in 1993, no longer in 2013
-    LocantLeftOut,  // "propanone", "méthylpropane": a locant left out, no doubt left
-    AmineByGroups,  // "triéthylamine": the 1993 name by the groups on N
-    HalideByGroup,  // "chlorure d'éthyle": a halogenoalkane named as a salt
-    AlcoholByGroup, // "alcool éthylique": an alcohol named by its group
-    StereoLocant,   // "(2E)-pent-2-ène": the descriptor with its locant (2013)
+    UsualName,           // "acétone", "acétate de ..."; `word` is the usual name
+    RetainedPrefix,      // "isopropyl", "tert-butyl"; `word` is the prefix
+    OldPrefix,           // "isopentyl": retained in 1993, no longer in 2013
+    LocantLeftOut,       // "propanone", "méthylpropane": a locant left out, no doubt left
+    AmineByGroups,       // "triéthylamine": the 1993 name by the groups on N
+    HalideByGroup,       // "chlorure d'éthyle": a halogenoalkane named as a salt
+    AlcoholByGroup,      // "alcool éthylique": an alcohol named by its group
+    StereoLocant,        // "(2E)-pent-2-ène": the descriptor with its locant (2013)
+    LocantsBeforeParent, // "2-butanol", "1-butène": older and English names
 };
 
 // A rule the name breaks, while it still means one molecule.

@@ -137,6 +137,10 @@ const ReadCase kTextbook[] = {
     {"e_z_two", "(2E,4Z)-hexa-2,4-diène", "C/C=C/C=C\\C"},
     {"benzenecarboxylic", "acide benzènecarboxylique", "OC(=O)c1ccccc1"},
     {"dash_slip", "propan–2–ol", "CC(C)O"},
+    {"english_alcohol", "2-propanol", "CC(C)O"},
+    {"english_alkene", "1-butène", "C=CCC"},
+    {"english_with_prefix", "2-méthyl-2-butanol", "CCC(C)(C)O"},
+    {"english_diol", "1,2-éthanediol", "OCCO"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, TextbookNames, testing::ValuesIn(kTextbook),
