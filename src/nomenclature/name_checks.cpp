@@ -163,6 +163,29 @@ void chainBreaches(const Molecule& mol, const Hydride& h, const BuiltParent& bui
 
 } // namespace
 
+// A locant no recommendation writes: on a suffix whose carbon ends the chain
+// (« butan-1-al », « acide éthan-1-oïque »), or on a ring that carries one group alone
+// (« cyclohexan-1-ol », « 1-méthylbenzène »).
+static bool needlessLocant(const Hydride& h) {
+    if (h.group) {
+        return false;
+    }
+    if (h.kind == ParentKind::Chain) {
+        return h.suffix != Suffix::None && !h.suffixLocants.empty() &&
+               suffixWord(h.suffix).endsChain;
+    }
+    if (h.kind != ParentKind::Ring && h.kind != ParentKind::Benzene) {
+        return false;
+    }
+    int groups = h.suffix == Suffix::None ? 0 : std::max(h.suffixCount, 1);
+    bool written = !h.suffixLocants.empty();
+    for (const PrefixItem& prefix : h.prefixes) {
+        groups += prefix.count;
+        written = written || !prefix.locants.empty();
+    }
+    return groups == 1 && h.enes.empty() && h.eneCount == 0 && written;
+}
+
 std::vector<Breach> parentBreaches(const Molecule& mol, const Hydride& h,
                                    const BuiltParent& built) {
     std::vector<Breach> breaches;
@@ -183,6 +206,9 @@ std::vector<Breach> parentBreaches(const Molecule& mol, const Hydride& h,
     }
     if (h.stereoInside) {
         breaches.push_back({BreachKind::StereoPlace, ""});
+    }
+    if (needlessLocant(h)) {
+        breaches.push_back({BreachKind::NeedlessLocant, ""});
     }
     if (h.kind == ParentKind::Nitrogen || built.atoms.empty()) {
         return breaches;

@@ -86,6 +86,11 @@ public:
             parsed.main = hydrideTo(' ', false);
         }
         if (atEnd()) {
+            // "éthanoïque" alone names no compound: the acid is « acide éthanoïque ».
+            if (parsed.main.suffix == Suffix::Oic || parsed.main.suffix == Suffix::Carboxylic) {
+                fail(0, "il manque le mot « "_w1252 + std::string(kClassWords.acid) +
+                            " » devant le nom"_w1252);
+            }
             return parsed;
         }
         parsed.shape = ParsedName::Shape::Ester;

@@ -186,6 +186,12 @@ const PupilAnswer kSameMolecule[] = {
      "Il manque la configuration de la double liaison : « (Z)-but-2-ène »."},
     {"stereo_given_where_none", "but-1-ène", "(E)-but-1-ène", K::BrokenRule,
      "Cette molécule n'a pas de configuration (E) ou (Z) à donner : « but-1-ène »."},
+    {"locant_on_butanal", "butanal", "butan-1-al", K::BrokenRule,
+     "Ce nom ne prend pas de locant : « butanal »."},
+    {"locant_on_a_ring_alcohol", "cyclohexanol", "cyclohexan-1-ol", K::BrokenRule},
+    {"locant_on_toluene", "méthylbenzène", "1-méthylbenzène", K::BrokenRule},
+    {"locants_on_a_ring_of_two_groups", "2-méthylcyclohexanone", "2-méthylcyclohexan-1-one",
+     K::AllowedName},
     // The other configuration.
     {"stereo_inverted", "(E)-pent-2-ène", "(Z)-pent-2-ène", K::Configuration,
      "Configuration inversée : c'est (E), pas (Z)."},
@@ -238,6 +244,9 @@ const PupilAnswer kNoMolecule[] = {
      "Nom illisible : terminaison inconnue : « -anil » ; on écrit « butanal »."},
     {"doubled_letter", "propanone", "propanonne", K::Unreadable},
     {"locant_left_out_where_it_matters", "propan-2-ol", "propanol", K::Unreadable},
+    {"acid_word_missing", "acide éthanoïque", "éthanoïque", K::Unreadable,
+     "Nom illisible : il manque le mot « acide » devant le nom ; on écrit « acide "
+     "éthanoïque »."},
     {"nothing_typed", "éthanol", "", K::Empty, "Tu n'as rien écrit."},
     {"empty_bank_name_answered_empty", "", "", K::BankName},
 };
