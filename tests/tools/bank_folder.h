@@ -26,6 +26,15 @@ private:
 // famille.txt, formule.txt and score.txt of a small bank that check finds clean: two
 // families of one molecule each, and starting times of 600 seconds.
 void writeCleanBank(const BankFolder& folder);
+
+// What check prints of the clean bank after its findings: its families, then its molecules.
+inline constexpr const char* kCleanBankPools =
+    "famille 1 \xC2\xAB alcanes \xC2\xBB (V) : 1 mol\xC3\xA9"
+    "cule\n"
+    "famille 2 \xC2\xAB alcools \xC2\xBB (o) : 1 mol\xC3\xA9"
+    "cule\n"
+    "2 mol\xC3\xA9"
+    "cules dans formule.txt\n";
 std::string scoreFile(const std::string& familyTimeLine, int lines = 30);
 
 } // namespace velinor::testing

@@ -13,12 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPools = "famille 1 \xC2\xAB alcanes \xC2\xBB (V) : 1 mol\xC3\xA9"
-                               "cule\n"
-                               "famille 2 \xC2\xAB alcools \xC2\xBB (o) : 1 mol\xC3\xA9"
-                               "cule\n"
-                               "2 mol\xC3\xA9"
-                               "cules dans formule.txt\n";
+constexpr const char* kPools = kCleanBankPools;
 
 struct FileCase {
     const char* name;
