@@ -86,11 +86,7 @@ public:
             parsed.main = hydrideTo(' ', false);
         }
         if (atEnd()) {
-            // "éthanoïque" alone names no compound: the acid is « acide éthanoïque ».
-            if (parsed.main.suffix == Suffix::Oic || parsed.main.suffix == Suffix::Carboxylic) {
-                fail(0, "il manque le mot « "_w1252 + std::string(kClassWords.acid) +
-                            " » devant le nom"_w1252);
-            }
+            requireClassWord(parsed.main);
             return parsed;
         }
         parsed.shape = ParsedName::Shape::Ester;
@@ -203,6 +199,9 @@ private:
             --begin;
         }
         const std::string typed = m_text.lower.substr(begin, std::max(end, begin + 1) - begin);
+        if (begin >= m_s.size()) {
+            fail(at, "le nom s'arrête avant la fin : il y manque la chaîne ou le cycle"_w1252);
+        }
         fail(at, "mot inconnu : "_w1252 + quoted(typed));
     }
 
@@ -211,6 +210,24 @@ private:
         if (std::find(allowed.begin(), allowed.end(), h.suffix) == allowed.end()) {
             const std::string ending = what == "ester" ? "-oate de ...yle" : "-oïque"_w1252;
             fail(h.at, quoted(what) + " demande la terminaison " + quoted(ending));
+        }
+    }
+
+    // An acid's suffix names nothing without "acide", an ester's without its alkyl group,
+    // an acyl's without its halide: never read as another group.
+    void requireClassWord(const Hydride& h) {
+        switch (suffixWord(h.suffix).group) {
+        case SuffixGroup::Carboxy:
+            fail(h.at,
+                 "il manque le mot « acide » devant "_w1252 + quoted(m_text.lower.substr(h.at)));
+        case SuffixGroup::Carboxylate:
+            fail(h.at, quoted(m_text.lower.substr(h.at)) +
+                           " nomme la moitié d'un ester : « ...oate de ...yle »"_w1252);
+        case SuffixGroup::Acyl:
+            fail(h.at, quoted(m_text.lower.substr(h.at)) +
+                           " nomme un groupe acyle : « chlorure de ...oyle »"_w1252);
+        default:
+            break;
         }
     }
 
