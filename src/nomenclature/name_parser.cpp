@@ -218,8 +218,8 @@ private:
     void requireClassWord(const Hydride& h) {
         switch (suffixWord(h.suffix).group) {
         case SuffixGroup::Carboxy:
-            fail(h.at,
-                 "il manque le mot « acide » devant "_w1252 + quoted(m_text.lower.substr(h.at)));
+            fail(h.at, "il manque le mot « "_w1252 + std::string(kClassWords.acid) +
+                           " » devant le nom"_w1252);
         case SuffixGroup::Carboxylate:
             fail(h.at, quoted(m_text.lower.substr(h.at)) +
                            " nomme la moitié d'un ester : « ...oate de ...yle »"_w1252);
