@@ -346,6 +346,24 @@ TEST_F(ProgressFileTest, FolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(ProgressFileTest, TwoDrillsOfOnePupilKeepEachOthersAnswers) {
+    ProgressFile first(m_file);
+    ProgressFile second(m_file);
+    EXPECT_TRUE(first.record(answer("propane", false, "un")).empty());
+    EXPECT_TRUE(second.record(answer("butane", true, "deux")).empty());
+    EXPECT_TRUE(first.record(answer("propane", true, "trois")).empty());
+    EXPECT_TRUE(second.record(answer("butane", true, "quatre")).empty());
+    ProgressFile after(m_file);
+    after.load();
+    std::vector<std::string> typed;
+    for (const AnswerRecord& kept : after.progress().recentAnswers()) {
+        typed.push_back(kept.typed);
+    }
+    EXPECT_EQ(typed, (std::vector<std::string>{"un", "deux", "trois", "quatre"}));
+    EXPECT_TRUE(after.progress().molecule("butane")->mastered());
+    EXPECT_EQ(second.progress().answerCount(), 4) << "each drill sees the other's answers";
+}
+
 TEST_F(ProgressFileTest, NoPlaceKeepsTheProgressInMemory) {
     ProgressFile file{fs::path()};
     EXPECT_TRUE(file.record(answer("butane", true)).empty());

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <system_error>
 
 namespace velinor {
@@ -66,6 +67,7 @@ std::vector<std::string> ProgressFile::load() {
                 "n'est pas remplacé."_w1252 +
                 keptInMemory()};
     }
+    m_lastSeen = std::hash<std::string>{}(bytes);
     Progress::Read read = Progress::fromFileBytes(bytes);
     m_progress = std::move(read.progress);
     if (read.damagedLines == 0) {
@@ -90,7 +92,8 @@ std::vector<std::string> ProgressFile::load() {
 
 std::vector<std::string> ProgressFile::record(AnswerRecord answer) {
     std::vector<std::string> problems = load();
-    m_progress.record(std::move(answer));
+    m_progress.record(answer);
+    m_unsaved.push_back(std::move(answer));
     for (std::string& problem : save()) {
         problems.push_back(std::move(problem));
     }
@@ -112,8 +115,12 @@ std::vector<std::string> ProgressFile::save() {
         }
         const fs::path target = resolveSaveTarget(m_file, name);
         requireReplaceable(target, name);
+        catchUp();
+        const std::string bytes = m_progress.fileBytes();
         // Private: nobody but the pupil reads what they answered.
-        replaceFileContents(target, m_progress.fileBytes(), name, ReplacedAttributes{0600, -1, -1});
+        replaceFileContents(target, bytes, name, ReplacedAttributes{0600, -1, -1});
+        m_lastSeen = std::hash<std::string>{}(bytes);
+        m_unsaved.clear();
         m_toldWriteFailure = false;
         return {};
     } catch (const VelinorError& error) {
@@ -122,6 +129,28 @@ std::vector<std::string> ProgressFile::save() {
         }
         m_toldWriteFailure = true;
         return {std::string(error.what()) + "." + keptInMemory()};
+    }
+}
+
+void ProgressFile::catchUp() {
+    std::string bytes;
+    try {
+        bytes = readRegularFile(m_file, shown(m_file), kMaxProgressBytes);
+    } catch (const VelinorError&) {
+        // Gone or unreadable: what this drill holds is all there is.
+        return;
+    }
+    if (m_lastSeen == std::hash<std::string>{}(bytes)) {
+        return;
+    }
+    // Only a whole file of another drill is taken; anything else is replaced as before.
+    Progress::Read read = Progress::fromFileBytes(bytes);
+    if (read.damagedLines != 0 || read.progress.answerCount() == 0) {
+        return;
+    }
+    m_progress = std::move(read.progress);
+    for (const AnswerRecord& answer : m_unsaved) {
+        m_progress.record(answer);
     }
 }
 

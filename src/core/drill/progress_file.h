@@ -2,7 +2,9 @@
 
 #include "core/drill/progress.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,9 @@ public:
     const Progress& progress() const { return m_progress; }
 
     // Records an answer and rewrites the file in one step; the sentence to show when it
-    // could not be written, said once for the run, and nothing otherwise.
+    // could not be written, said once until a save succeeds again, and nothing otherwise.
+    // A file another drill of the pupil's rewrote meanwhile is read again first, and the
+    // answers of this drill not yet written go after its own.
     std::vector<std::string> record(AnswerRecord answer);
 
     // The name of the copy of a damaged file.
@@ -37,6 +41,7 @@ public:
 
 private:
     std::vector<std::string> save();
+    void catchUp();
 
     std::filesystem::path m_file;
     Progress m_progress;
@@ -44,6 +49,10 @@ private:
     bool m_mayWrite = true;
     bool m_toldWriteFailure = false;
     std::string m_damagedBytes;
+    // The file as this drill last read or wrote it (a hash of its bytes); nothing while
+    // there was no file.
+    std::optional<std::size_t> m_lastSeen;
+    std::vector<AnswerRecord> m_unsaved;
 };
 
 // The date and time of now as an answer keeps it ("2026-12-19 15:04"), local time.
