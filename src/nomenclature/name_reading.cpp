@@ -116,6 +116,27 @@ Candidate assemble(const ParsedName& parsed, Chooser& chooser) {
     return candidate;
 }
 
+// « anhydride propanoïque éthanoïque »: the two acids of a mixed anhydride are cited in
+// alphabetical order. `plain` is the name without case nor accents.
+bool mixedAnhydrideOutOfOrder(std::string_view plain) {
+    const std::size_t first = std::string_view(kClassWords.anhydride).size() + 1;
+    const std::size_t blank = plain.find(' ', first);
+    if (first > plain.size() || blank == std::string_view::npos) {
+        return false;
+    }
+    // Locants and their marks are left out of the order: "2-oxobutanoïque" stands at o.
+    const auto letters = [](std::string_view word) {
+        std::string kept;
+        for (const char c : word) {
+            if (c >= 'a' && c <= 'z') {
+                kept += c;
+            }
+        }
+        return kept;
+    };
+    return letters(plain.substr(first, blank - first)) > letters(plain.substr(blank + 1));
+}
+
 // A reading whose parent or numbering the rules would not have chosen: a locant left
 // out never stands for it.
 bool breaksParentRules(const Candidate& c) {
@@ -274,6 +295,10 @@ NameReading readName(std::string_view name) {
         Chosen chosen = choose(parsed);
         if (parsed.missingMultiplier) {
             reading.breaches.push_back({BreachKind::MissingMultiplier, ""});
+        }
+        if (parsed.shape == ParsedName::Shape::Anhydride && parsed.second &&
+            mixedAnhydrideOutOfOrder(text.plain)) {
+            reading.breaches.push_back({BreachKind::AlphabeticalOrder, ""});
         }
         if (chosen.leftOut) {
             reading.forms.push_back({FormKind::LocantLeftOut, ""});

@@ -192,6 +192,9 @@ const PupilAnswer kSameMolecule[] = {
     {"locant_on_toluene", "méthylbenzène", "1-méthylbenzène", K::BrokenRule},
     {"locants_on_a_ring_of_two_groups", "2-méthylcyclohexanone", "2-méthylcyclohexan-1-one",
      K::AllowedName},
+    {"anhydride_acids_in_order", "anhydride butanoïque propanoïque",
+     "anhydride propanoïque butanoïque", K::BrokenRule,
+     "Les deux acides se citent par ordre alphabétique : « anhydride butanoïque propanoïque »."},
     // The other configuration.
     {"stereo_inverted", "(E)-pent-2-ène", "(Z)-pent-2-ène", K::Configuration,
      "Configuration inversée : c'est (E), pas (Z)."},

@@ -1,6 +1,7 @@
 #include "core/answer/verdict_wording.h"
 
 #include "core/text/windows1252_literal.h"
+#include "nomenclature/vocabulary.h"
 
 namespace velinor {
 
@@ -115,6 +116,9 @@ std::string breachSentence(BreachKind breach, const std::string& expected) {
     case BreachKind::LowestLocants:
         return "On numérote la chaîne pour donner les locants les plus bas : "_w1252 + name;
     case BreachKind::AlphabeticalOrder:
+        if (expected.starts_with(std::string(nomenclature::kClassWords.anhydride) + " ")) {
+            return "Les deux acides se citent par ordre alphabétique : "_w1252 + name;
+        }
         return "Les préfixes se citent par ordre alphabétique : "_w1252 + name;
     case BreachKind::PrefixesNotGrouped:
         return "Les groupes identiques se regroupent : on écrit "_w1252 + name;
