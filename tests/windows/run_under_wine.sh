@@ -67,6 +67,15 @@ openbox >/dev/null 2>&1 &
 wm_pid=$!
 mkdir -p "$shots"
 shot() { import -window root "$shots/$1.png"; }
+# The id of the first visible window whose name matches $1, waited for up to 30 s.
+wait_window() {
+  local id=
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+    sleep 0.3
+  done
+  echo "$id"
+}
 # A string value of the registry, as the program reads it: reg export writes UTF-16, where
 # reg query would print the console's code page.
 reg_value() {
@@ -144,11 +153,7 @@ echo "${#codes[@]} formules, $(wc -l < "$win_build/trace-wine.txt") opérations 
 setup=$win_build/packages/velinor-$version-setup.exe
 step "L'assistant d'installation : accueil, licence, mode"
 wine "$setup" &
-wizard=
-for _ in $(seq 100); do
-  wizard=$(xdotool search --onlyvisible --name 'Velinor' 2>/dev/null | head -n 1) && [ -n "$wizard" ] && break
-  sleep 0.3
-done
+wizard=$(wait_window 'Velinor')
 [ -n "$wizard" ] || { shot no-wizard; fail "l'assistant d'installation ne s'affiche pas"; }
 sleep 2
 shot 0-setup-welcome
@@ -204,11 +209,7 @@ step "Une série jouée au clavier"
 printf 'alcanes/V\r\n' > "$user_folder/famille.txt"
 printf 'nom!code\r\n\xe9thane!CH3_CH3V\r\n' > "$user_folder/formule.txt"
 start_from_shortcut &
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Velinor$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.3
-done
+window=$(wait_window '^Velinor$')
 [ -n "$window" ] || { shot no-window; fail "la fenêtre principale ne s'affiche pas"; }
 sleep 2
 shot 1-main-window
@@ -227,11 +228,7 @@ xdotool key Return
 sleep 1
 shot 3-answered
 xdotool key Return
-record=
-for _ in $(seq 50); do
-  record=$(xdotool search --onlyvisible --name 'Meilleur temps' 2>/dev/null | head -n 1) && [ -n "$record" ] && break
-  sleep 0.3
-done
+record=$(wait_window 'Meilleur temps')
 [ -n "$record" ] || { shot no-record; fail "pas de demande de signature du record"; }
 shot 4-record
 xdotool type --delay 80 'Zoé'
