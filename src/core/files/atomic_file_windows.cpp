@@ -18,10 +18,12 @@ namespace velinor {
 namespace {
 
 // Virus scanners and the search indexer open a file for a moment just after it changes;
-// a replace that meets them is tried again for a short, bounded while.
-// Drills waiting for a table's lock open it for a moment too.
+// a replace that meets them is tried again for a short, bounded while. Drills waiting for
+// a table's lock open it for a moment too, and on a busy machine a moment lasts: the
+// while is one of time, at least as many tries.
 constexpr int kReplaceAttempts = 100;
 constexpr auto kReplacePause = std::chrono::milliseconds(10);
+constexpr auto kReplaceWhile = std::chrono::seconds(5);
 
 std::wstring uniqueSuffix() {
     static std::atomic<unsigned> counter{0};
@@ -109,7 +111,9 @@ bool renameOverOpenFile(HANDLE temporary, const std::filesystem::path& path) {
 // more of the old file, but on failure some systems leave its own temporaries behind,
 // in a class folder every pupil sees.)
 bool moveOver(const std::filesystem::path& path, const std::filesystem::path& temporary) {
-    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
+    const auto until = std::chrono::steady_clock::now() + kReplaceWhile;
+    for (int attempt = 0; attempt < kReplaceAttempts || std::chrono::steady_clock::now() < until;
+         ++attempt) {
         if (::MoveFileExW(temporary.c_str(), path.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
             return true;

@@ -23,8 +23,8 @@ public:
     // `wait` is how long a save waits after the last sign that the others are getting on
     // (see LockPatience), `ceiling` how long it waits at all.
     struct Timing {
-        std::chrono::milliseconds wait{5000};
-        std::chrono::milliseconds ceiling{60000};
+        std::chrono::milliseconds wait{15000};
+        std::chrono::milliseconds ceiling{120000};
     };
     enum class Missing { Create, Refuse };
 

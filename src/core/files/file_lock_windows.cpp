@@ -121,7 +121,8 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName, T
     : m_path(std::move(path)), m_displayName(displayName) {
     LockPatience patience(timing, LockPatience::Clock::now());
     std::minstd_rand jitter{std::random_device{}()};
-    // A name made and removed again and again by someone else ends the tries.
+    // A name made and removed again and again by someone else ends the tries: a hundred
+    // times in a row, since each save of a queue makes the name busy for a moment.
     int busyNames = 0;
     for (;;) {
         LockPatience::Identity seen;
@@ -135,6 +136,7 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName, T
                 throw cannotCreateFile(displayName);
             }
         } else {
+            busyNames = 0;
             BY_HANDLE_FILE_INFORMATION info{};
             if (!isLockable(file.get(), info)) {
                 throw cannotCreateFile(displayName);
