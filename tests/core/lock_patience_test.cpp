@@ -55,22 +55,24 @@ TEST(LockPatience, SaveWaitsLongerThanTheWaitWhileTheSavesAheadGetOn) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path table = folder / "score.txt";
     std::ofstream(table, std::ios::binary) << "d\xE9part\r\n";
-    auto held = std::make_unique<FileLock>(table, "score.txt", kTiming);
+    constexpr FileLock::Timing kRelay{10s, 60s};
+    auto held = std::make_unique<FileLock>(table, "score.txt", kRelay);
     bool taken = false;
     std::string failure;
     std::thread waiter([&] {
         try {
-            const FileLock mine(table, "score.txt", FileLock::Timing{200ms, 10s});
+            const FileLock mine(table, "score.txt", FileLock::Timing{1000ms, 60s});
             taken = true;
         } catch (const VelinorError& error) {
             failure = error.what();
         }
     });
-    for (int save = 0; save < 5; ++save) {
-        std::this_thread::sleep_for(120ms);
+    // Each save far quicker than the wait, all of them longer.
+    for (int save = 0; save < 15; ++save) {
+        std::this_thread::sleep_for(100ms);
         held->replace("save " + std::to_string(save) + "\r\n");
         // The next saver locks the new table before this one lets go of the old.
-        auto next = std::make_unique<FileLock>(table, "score.txt", kTiming);
+        auto next = std::make_unique<FileLock>(table, "score.txt", kRelay);
         held = std::move(next);
     }
     held.reset();

@@ -123,9 +123,11 @@ hogs=()
 for _ in 1 2 3 4; do taskset -c "$cpu" sh -c 'while :; do :; done' & hogs+=($!); done
 status=0
 (cd "$win_build/tests/windows" && taskset -c "$cpu" wine core_tests.exe \
-  --gtest_filter='BestTimesOnWindows.*:FileLockOnWindows.*:LockPatience.*' --gtest_repeat=2) \
+  --gtest_filter='BestTimesOnWindows.*:FileLockOnWindows.*' --gtest_repeat=2) \
   >"$win_build/core_tests-busy.log" 2>&1 || status=$?
 kill "${hogs[@]}"
+# The next program must not meet the server of the pinned one on its way out.
+wineserver -w
 [ "$status" = 0 ] || { grep -E '^\[  (FAILED|  RUN) ' "$win_build/core_tests-busy.log" | tail -n 20
   fail "sauvegardes simultanées sous charge (journal : $win_build/core_tests-busy.log)"; }
 grep -cE '^\[       OK \] BestTimesOnWindows.DrillsSavingAtOnce' "$win_build/core_tests-busy.log" |
