@@ -240,6 +240,8 @@ TEST(CodeStructure, AnyCodeGivesAMoleculeOrAnError) {
 // bond inside a branch.
 TEST(CodeStructure, AnyCodeWithTheLaterSignsGivesAMoleculeOrAnError) {
     expectAMoleculeOrAnError("CHOlJ23_*/;,0PWBZaoxjqwzV ^", 20261216);
+    // The C=C in line and the C=O that marks no family, beside the chain signs they meet.
+    expectAMoleculeOrAnError("CHOl23_~%*/;,0PWAEaoqwV ^", 20261219);
 }
 
 } // namespace

@@ -84,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {segment(55, 100, 55, 84), segment(58, 104, 58, 88), text(50, 68, "O"),
                   text(50, 100, "C")},
                  {60, 100}},
+        // "%" marks no family but draws the very C=O of "B".
+        DrawCase{"NeutralCarbonylIsTheKetoneGlyph",
+                 "%",
+                 {segment(55, 100, 55, 84), segment(58, 104, 58, 88), text(50, 68, "O"),
+                  text(50, 100, "C")},
+                 {60, 100}},
         DrawCase{"Hydroxyl", "o", {text(54, 100, "OH")}, {50, 100}},
         DrawCase{"LetterAfterHydroxylOverIt",
                  "oC",
