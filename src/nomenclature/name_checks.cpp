@@ -163,6 +163,28 @@ void chainBreaches(const Molecule& mol, const Hydride& h, const BuiltParent& bui
 
 } // namespace
 
+// « cyclopentylméthane », « phényléthane »: a chain without a suffix that carries one
+// ring of more carbons than itself is named on the ring, by the rules of 1993 (the
+// larger unit) and of 2013 (the ring) alike. Several rings on one chain keep the chain
+// (« diphénylméthane »).
+static bool ringOutweighsChain(const Hydride& h) {
+    if (h.group || h.suffix != Suffix::None) {
+        return false;
+    }
+    int rings = 0;
+    bool larger = false;
+    for (const PrefixItem& prefix : h.prefixes) {
+        if (prefix.group &&
+            (prefix.group->kind == ParentKind::Ring || prefix.group->kind == ParentKind::Benzene)) {
+            rings += prefix.count;
+            const int carbons =
+                prefix.group->kind == ParentKind::Benzene ? 6 : prefix.group->carbons;
+            larger = larger || carbons > h.carbons;
+        }
+    }
+    return rings == 1 && larger;
+}
+
 // A locant no recommendation writes: on a suffix whose carbon ends the chain
 // (« butan-1-al », « acide éthan-1-oïque »), or on a ring that carries one group alone
 // (« cyclohexan-1-ol », « 1-méthylbenzène »).
@@ -218,6 +240,9 @@ std::vector<Breach> parentBreaches(const Molecule& mol, const Hydride& h,
     }
     if (h.kind == ParentKind::Chain) {
         chainBreaches(mol, h, built, breaches);
+        if (ringOutweighsChain(h)) {
+            breaches.push_back({BreachKind::RingAsParent, ""});
+        }
     }
     return breaches;
 }

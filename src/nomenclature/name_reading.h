@@ -58,6 +58,7 @@ enum class BreachKind {
     NeedlessStereo,     // (E) or (Z) on a C=C that has none
     StereoPlace,        // "3-méthyl-(E)-pent-2-ène": the descriptor inside the name
     NeedlessLocant,     // "éthan-1-ol" where no locant is written, in any recommendation
+    RingAsParent,       // "cyclopentylméthane": the one ring, larger than the chain, is the parent
 };
 
 struct Breach {

@@ -153,6 +153,7 @@ constexpr nomenclature::BreachKind kRulesOfACorrectName[] = {
     nomenclature::BreachKind::PrefixesNotGrouped, nomenclature::BreachKind::MissingMultiplier,
     nomenclature::BreachKind::MissingStereo,      nomenclature::BreachKind::NeedlessStereo,
     nomenclature::BreachKind::StereoPlace,        nomenclature::BreachKind::NeedlessLocant,
+    nomenclature::BreachKind::RingAsParent,
 };
 
 // Reads a correct name (UTF-8): its molecule is `smiles`, and it breaks no rule.

@@ -195,6 +195,10 @@ const PupilAnswer kSameMolecule[] = {
     {"anhydride_acids_in_order", "anhydride butanoïque propanoïque",
      "anhydride propanoïque butanoïque", K::BrokenRule,
      "Les deux acides se citent par ordre alphabétique : « anhydride butanoïque propanoïque »."},
+    {"ring_named_as_a_substituent", "méthylcyclopentane", "cyclopentylméthane", K::BrokenRule,
+     "Le cycle est la chaîne principale : on écrit « méthylcyclopentane »."},
+    {"benzene_named_as_a_substituent", "éthylbenzène", "phényléthane", K::BrokenRule},
+    {"two_rings_keep_the_chain", "diphénylméthane", "benzylbenzène", K::AllowedName},
     // The other configuration.
     {"stereo_inverted", "(E)-pent-2-ène", "(Z)-pent-2-ène", K::Configuration,
      "Configuration inversée : c'est (E), pas (Z)."},

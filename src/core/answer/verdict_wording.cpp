@@ -130,6 +130,8 @@ std::string breachSentence(BreachKind breach, const std::string& expected) {
         return "Cette molécule n'a pas de configuration (E) ou (Z) à donner : "_w1252 + name;
     case BreachKind::StereoPlace:
         return "La configuration s'écrit devant le nom : "_w1252 + name;
+    case BreachKind::RingAsParent:
+        return "Le cycle est la chaîne principale : on écrit "_w1252 + name;
     case BreachKind::NeedlessLocant:
         return "Ce nom ne prend pas de locant : "_w1252 + name;
     }
