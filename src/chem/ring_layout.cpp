@@ -143,11 +143,14 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
             const int v0 = substituent[at(mapping.corner[0])];
             const int v3 = shape.left >= 0 ? substituent[at(mapping.corner[3])] : -1;
             // The biggest substituent goes on to the right, the left corner next.
-            // Branches go above the ring rather than below, as the bank draws them.
+            // Branches go above the ring rather than below, as the bank draws them, but
+            // below a cyclic ketone, whose O stands above the ring.
+            const int left = ketone >= 0 ? shape.lowerLeft : shape.upperLeft;
+            const int right = ketone >= 0 ? shape.lowerRight : shape.upperRight;
             mapping.score = (v0 >= 0 ? 100 * m.subtreeSize(v0, ring[at(mapping.corner[0])]) : 0) +
                             (v3 >= 0 ? 10 : 0) +
-                            (substituent[at(mapping.corner[at(shape.upperLeft)])] >= 0 ? 1 : 0) +
-                            (substituent[at(mapping.corner[at(shape.upperRight)])] >= 0 ? 1 : 0);
+                            (substituent[at(mapping.corner[at(left)])] >= 0 ? 1 : 0) +
+                            (substituent[at(mapping.corner[at(right)])] >= 0 ? 1 : 0);
             mappings.push_back(mapping);
         }
     }

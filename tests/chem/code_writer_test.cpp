@@ -348,6 +348,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The drawing language has no wedges: (R)-butan-2-ol is drawn as butan-2-ol.
+// The O of a cyclic ketone stands above the ring: a methyl there would seem to touch it.
+TEST(CodeWriter, ABranchOfACyclicKetoneHangsBelowTheRing) {
+    for (const char* smiles : {"CC1CCC(=O)C1", "CC1CCCC(=O)C1"}) {
+        const auto mol = fromSmiles(smiles);
+        ASSERT_TRUE(mol);
+        const auto written = writeCode(*mol);
+        ASSERT_TRUE(std::holds_alternative<std::string>(written)) << smiles;
+        const std::string& code = std::get<std::string>(written);
+        EXPECT_NE(code.find("/CH3/"), std::string::npos) << smiles << " " << code;
+        EXPECT_EQ(structureOf(code), canonicalSmiles(*mol)) << code;
+        EXPECT_TRUE(pictureFaults(code).empty()) << code;
+    }
+}
+
 TEST(CodeWriter, AnRSConfigurationIsNotDrawn) {
     const auto mol = fromSmiles("C[C@@H](O)CC");
     ASSERT_TRUE(mol);
