@@ -23,6 +23,24 @@ namespace {
 // search for a drawing a little more, so the text is read once typing pauses.
 constexpr int kPauseMilliseconds = 300;
 
+// What the teacher can do about a refusal, after Velinor's reason.
+QString advice(teacher::Refusal kind) {
+    switch (kind) {
+    case teacher::Refusal::Unreadable:
+        return QStringLiteral("Vérifiez l'orthographe du nom (accents, tirets, locants), ou "
+                              "collez le SMILES que donne un éditeur de molécules.");
+    case teacher::Refusal::OutOfScope:
+        return QStringLiteral("Velinor ne connaît que les molécules du programme de lycée : "
+                              "celle-ci ne peut entrer dans la banque.");
+    case teacher::Refusal::CannotDraw:
+        return QStringLiteral("Aucun dessin lisible ne tient dans l'image de l'exercice : "
+                              "choisissez une molécule à la chaîne plus courte ou moins ramifiée.");
+    case teacher::Refusal::None:
+        break;
+    }
+    return {};
+}
+
 QImage blankPicture(qreal pixelRatio) {
     return formulaPicture(std::string(), pixelRatio);
 }
@@ -140,7 +158,9 @@ void AddPanel::proposeNow() {
         m_computed->clear();
         m_families->clear();
         m_add->setEnabled(false);
-        say(QString::fromStdString(m_proposal.refusal), true);
+        say(QStringLiteral("%1\n%2").arg(QString::fromStdString(m_proposal.refusal),
+                                          advice(m_proposal.kind)),
+            true);
         return;
     }
     m_picture->setPicture(formulaPicture(m_proposal.code, devicePixelRatioF()));

@@ -63,16 +63,19 @@ MoleculeProposal proposeFromMolecule(const RDKit::ROMol& mol) {
     MoleculeProposal proposal;
     if (auto beyond = chem::drawingBeyondLimits(mol)) {
         proposal.refusal = "ne peut être dessiné : " + *beyond;
+        proposal.kind = Refusal::CannotDraw;
         return proposal;
     }
     const auto written = chem::writeCode(mol);
     if (auto* refusal = std::get_if<chem::CannotDraw>(&written)) {
         proposal.refusal = chem::refusalText(*refusal);
+        proposal.kind = refusal->outsideProgramme ? Refusal::OutOfScope : Refusal::CannotDraw;
         return proposal;
     }
     const auto named = chem::frenchName(mol);
     if (auto* outside = std::get_if<chem::OutOfScope>(&named)) {
         proposal.refusal = "hors du champ : " + outside->reason;
+        proposal.kind = Refusal::OutOfScope;
         return proposal;
     }
     proposal.code = std::get<std::string>(written);
@@ -87,6 +90,7 @@ MoleculeProposal proposeFromSmiles(const std::string& smiles) {
     if (auto* error = std::get_if<chem::SmilesError>(&read)) {
         MoleculeProposal proposal;
         proposal.refusal = error->reason;
+        proposal.kind = Refusal::Unreadable;
         return proposal;
     }
     return proposeFromMolecule(*std::get<std::unique_ptr<RDKit::RWMol>>(read));
@@ -102,6 +106,7 @@ MoleculeProposal proposeFromText(const std::string& text) {
         return proposeFromMolecule(**molecule);
     }
     MoleculeProposal proposal;
+    proposal.kind = Refusal::Unreadable;
     if (trimmed.empty()) {
         proposal.refusal = "écrivez le nom de la molécule ou collez son SMILES";
         return proposal;
@@ -126,6 +131,7 @@ MoleculeProposal proposeFromName(const std::string& text) {
         const bool outside = reading.failure->kind == nomenclature::FailureKind::OutOfField;
         proposal.refusal = (outside ? "hors du champ : " : "nom illisible : ") +
                            windows1252ToUtf8(reading.failure->reason);
+        proposal.kind = outside ? Refusal::OutOfScope : Refusal::Unreadable;
         return proposal;
     }
     std::unique_ptr<RDKit::RWMol> mol;
@@ -135,6 +141,7 @@ MoleculeProposal proposeFromName(const std::string& text) {
         // RDKit refuses a structure whose valences do not hold: it is said, never drawn.
         proposal.refusal = "ne peut être dessiné : la molécule de ce nom n'est pas une structure "
                            "valable";
+        proposal.kind = Refusal::CannotDraw;
         return proposal;
     }
     return proposeFromMolecule(*mol);

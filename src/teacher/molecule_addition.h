@@ -9,11 +9,20 @@
 
 namespace velinor::teacher {
 
+// Why a molecule cannot join the bank, apart from the sentence that says it.
+enum class Refusal {
+    None,
+    Unreadable, // neither a SMILES nor a French name Velinor reads
+    OutOfScope, // a molecule beyond the lycée programme, or one its rules leave undecided
+    CannotDraw, // in the programme, but no clear picture of it fits the drill's
+};
+
 // A molecule as the bank would hold it, or why it cannot join the bank.
 struct MoleculeProposal {
     std::string code;          // the FormulaCode, Windows-1252; empty when refused
     std::string generatedName; // the name Velinor computes, UTF-8
     std::string refusal;       // the sentence a teacher reads, UTF-8; empty when drawable
+    Refusal kind = Refusal::None;
     bool accepted() const { return refusal.empty(); }
 };
 

@@ -142,8 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"name_of_no_molecule", "propan-5-ol", false, "nom illisible"},
         RefusalRow{"already_in_the_bank", "OCC", true,
                    "Déjà dans la banque : « éthanol », ligne 4"},
-        RefusalRow{"ring_outside_the_programme", "C1CCCCCCC1", false, "hors du champ"},
-        RefusalRow{"chain_beyond_the_picture", "CCCCCCCCCCCCCC", false, "ne peut être dessiné"},
+        RefusalRow{"ring_outside_the_programme", "C1CCCCCCC1", false,
+                   "celle-ci ne peut entrer dans la banque"},
+        RefusalRow{"chain_beyond_the_picture", "CCCCCCCCCCCCCC", false,
+                   "choisissez une molécule à la chaîne plus courte"},
+        RefusalRow{"misspelt_name", "propan-2-olle", false, "Vérifiez l'orthographe du nom"},
         RefusalRow{"unreadable_smiles", "C(C", false, "SMILES illisible"}),
     [](const auto& info) { return std::string(info.param.name); });
 
