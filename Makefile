@@ -119,17 +119,24 @@ package: build
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
-# The drill for 64-bit Windows, cross-built against the static Qt kept beside the clone
-# (never copied into it): velinor.exe, the core's tests as .exe, the setup program and
-# the portable zip, in $(WINDOWS_BUILD)/packages.
+# The drill and the teacher's tool for 64-bit Windows, cross-built against the static Qt
+# and RDKit kept beside the clone (unpacked into the build folder, never copied into the
+# clone): velinor.exe, velinor-tool.exe, the tests as .exe, the setup program and the
+# portable zip, in $(WINDOWS_BUILD)/packages.
 WINDOWS_BUILD := build-windows
 WINDOWS_QT_ARCHIVE ?= $(firstword $(wildcard ../shared/windows/qt6-mingw-static-*.tar.xz \
 	../../shared/windows/qt6-mingw-static-*.tar.xz))
+WINDOWS_RDKIT_ARCHIVE ?= $(firstword $(wildcard ../shared/windows/rdkit-mingw-static-*.tar.xz \
+	../../shared/windows/rdkit-mingw-static-*.tar.xz))
 
 windows: deps
 	@if [ ! -d $(WINDOWS_BUILD)/qt/qt6-mingw-static ]; then \
 	  [ -n "$(WINDOWS_QT_ARCHIVE)" ] || { echo "No static Qt for MinGW in ../shared/windows"; exit 1; }; \
 	  mkdir -p $(WINDOWS_BUILD)/qt && tar xJf $(WINDOWS_QT_ARCHIVE) -C $(WINDOWS_BUILD)/qt; \
+	fi
+	@if [ ! -d $(WINDOWS_BUILD)/rdkit/rdkit-mingw-static ]; then \
+	  [ -n "$(WINDOWS_RDKIT_ARCHIVE)" ] || { echo "No static RDKit for MinGW in ../shared/windows"; exit 1; }; \
+	  mkdir -p $(WINDOWS_BUILD)/rdkit && tar xJf $(WINDOWS_RDKIT_ARCHIVE) -C $(WINDOWS_BUILD)/rdkit; \
 	fi
 	cmake --preset windows $(CMAKE_FLAGS)
 	cmake --build --preset windows -j $(JOBS)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# make_packages.sh BUILD: lays out the Windows program from BUILD (velinor.exe with its
-# shipped question files, licence and icon beside it) and makes from it, in
+# make_packages.sh BUILD: lays out the Windows programs from BUILD (velinor.exe and the
+# teacher's velinor-tool.exe, the shipped question files, licence and icon beside them) and makes from it, in
 # BUILD/packages, the setup program and the portable zip. Whatever the components below
 # install is in both: the setup installs and removes the stage's files one by one.
 set -euo pipefail
@@ -10,8 +10,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 license=$(sed -n 's/^VELINOR_LICENSE:STRING=//p' "$build/CMakeCache.txt")
 stage=$build/stage/Velinor
 packages=$build/packages
-# The install components the Windows packages carry.
-components=(drill)
+# The install components the Windows packages carry: the drill, the teacher's tools.
+components=(drill tools)
 
 rm -rf "$build/stage" && mkdir -p "$stage" "$packages"
 for component in "${components[@]}"; do

@@ -1,5 +1,6 @@
 #include "teacher/bank_edit.h"
 
+#include "core/bank/bank_text.h"
 #include "core/bank/question_bank.h"
 #include "core/files/atomic_file.h"
 #include "core/files/file_lock.h"
@@ -21,7 +22,7 @@ void editFormulaLine(const std::filesystem::path& folder, const LineEdit& edit) 
     const std::string displayName = file.string();
     const FileLock bank(resolveSaveTarget(file, displayName), displayName,
                         FileLock::Timing{std::chrono::seconds(60)}, FileLock::Missing::Refuse);
-    std::vector<std::string> lines = splitLines(bank.read());
+    std::vector<std::string> lines = splitLines(textToRewrite(kFormulaFileName, bank.read()));
     const std::size_t index = edit.lineNumber - 1;
     const bool placed = edit.lineNumber >= 2 && index - 1 < lines.size() &&
                         lines[index - 1] == edit.above &&

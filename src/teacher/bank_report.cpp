@@ -3,6 +3,7 @@
 #include "chem/bank_chemistry.h"
 #include "chem/bank_names.h"
 #include "core/bank/accepted_forms.h"
+#include "core/bank/bank_text.h"
 #include "core/bank/question_bank.h"
 #include "core/drill/best_times.h"
 #include "core/files/class_folder.h"
@@ -56,15 +57,27 @@ private:
 
 // The lines of one file of the bank, read the way the drill reads them, its encoding
 // faults noted; a file that cannot be opened is reported with the drill's own message.
+// A file that is not text Velinor reads is that one fault: its lines would each be
+// another, saying nothing more.
 std::optional<std::vector<std::string>> readBankFile(const std::filesystem::path& folder,
                                                      const char* fileName, bool& faulty,
                                                      Findings& findings) {
     try {
-        const std::string bytes = readFileBytes(folder / fileName, fileName);
-        const auto encoding = checkEncoding(fileName, bytes);
+        // score.txt is written by the drill alone, always in Windows-1252. Who may write
+        // the files is the folder check's to say.
+        std::string bytes = readFileBytes(folder / fileName, fileName);
+        const BankText text = std::string_view(fileName) == kScoreFileName
+                                  ? BankText{std::move(bytes), {}}
+                                  : decodeBankText(fileName, std::move(bytes));
+        findings.add(text.faults);
+        faulty = faulty || !text.faults.empty();
+        if (text.unreadable) {
+            return std::nullopt;
+        }
+        const auto encoding = checkEncoding(fileName, text.bytes);
         findings.add(encoding);
         faulty = faulty || !encoding.empty();
-        return splitLines(bytes);
+        return splitLines(text.bytes);
     } catch (const VelinorError& error) {
         findings.add(fileName, 0, windows1252ToUtf8(error.what()), true);
         faulty = true;

@@ -7,6 +7,7 @@
 #include "chem/input_limits.h"
 #include "chem/molecule_io.h"
 #include "core/bank/accepted_forms.h"
+#include "core/bank/bank_text.h"
 #include "core/bank/family_filter.h"
 #include "core/files/atomic_file.h"
 #include "core/files/file_lock.h"
@@ -181,7 +182,8 @@ AddOutcome addToBank(const fs::path& folder, const MoleculeProposal& proposal,
         // both keep their line, and the second sees the first's line as a duplicate.
         const FileLock bank(resolveSaveTarget(file, displayName), displayName,
                             FileLock::Timing{std::chrono::seconds(60)}, FileLock::Missing::Refuse);
-        std::string bytes = bank.read();
+        // Written back in Windows-1252 whichever way the teacher's editor saved it.
+        std::string bytes = textToRewrite(kFormulaFileName, bank.read());
         const std::vector<std::string> lines = splitLines(bytes);
         if (const std::size_t line = lineOfStructure(lines, drawnSmiles(proposal.code))) {
             AddOutcome outcome = refused("déjà dans la banque, ligne " + std::to_string(line) +

@@ -2,15 +2,21 @@
 #include "tools/tool_options.h"
 
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <optional>
 #include <string_view>
+
+#if defined(_WIN32)
+#include "app/windows_start.h"
+
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -82,6 +88,20 @@ void keepOnlyLibraryFailures(QtMsgType type, const QMessageLogContext&, const QS
     }
 }
 
+// Pictures need the system's fonts and no window. On Linux the offscreen platform finds
+// the fonts through fontconfig, with no display at all. On Windows it lists no font and
+// draws every letter as an empty box: Windows' own platform, the one linked in, finds
+// them, and opens no window either.
+void choosePicturePlatform() {
+#if defined(_WIN32)
+    qputenv("QT_QPA_PLATFORM", "windows");
+#else
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+#endif
+}
+
 const ToolCommand* findCommand(std::string_view name) {
     const auto found = std::find_if(kCommands.begin(), kCommands.end(),
                                     [&](const ToolCommand* c) { return c->name == name; });
@@ -103,9 +123,7 @@ int runCommand(const ToolCommand& command, int argc, char** argv) {
     }
     std::optional<QGuiApplication> app;
     if (command.needsFonts) {
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        }
+        choosePicturePlatform();
         qInstallMessageHandler(keepOnlyLibraryFailures);
         app.emplace(argc, argv);
     }
@@ -125,6 +143,14 @@ int runCommand(const ToolCommand& command, int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // Arguments in UTF-8 from the wide command line, whatever the ANSI code page, and
+    // the tool's UTF-8 lines shown as such by the console.
+    velinor::Utf8Arguments utf8(::GetCommandLineW());
+    argc = utf8.argc();
+    argv = utf8.argv();
+    ::SetConsoleOutputCP(CP_UTF8);
+#endif
     if (argc < 2) {
         printToolUsage(std::cerr);
         return velinor::tool::kUsageError;

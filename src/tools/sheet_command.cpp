@@ -6,6 +6,7 @@
 #include "paint/text_codec.h"
 #include "teacher/worksheet.h"
 #include "tools/output_file.h"
+#include "tools/text_faults.h"
 #include "tools/tool_options.h"
 
 #include <QString>
@@ -58,6 +59,7 @@ int runSheet(const Arguments& args) {
     QuestionBank bank;
     try {
         bank = loadQuestionBank(request.folder);
+        warnTextFaults(bank.textFaults);
     } catch (const VelinorError& error) {
         std::cerr << windows1252ToUtf8(error.what()) << '\n';
         return 1;

@@ -4,11 +4,13 @@
 #include "chem/floor_molecule.h"
 #include "chem/molecule_io.h"
 #include "core/bank/question_bank.h"
+#include "core/bank/bank_text.h"
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
 #include "core/text/windows1252.h"
 #include "nomenclature/name_reading.h"
 #include "tools/output_file.h"
+#include "tools/text_faults.h"
 #include "tools/tool_options.h"
 
 #include <GraphMol/FileParsers/MolWriters.h>
@@ -85,7 +87,9 @@ int printNamedStructures(const std::vector<std::string>& names) {
 int writeSdFile(const std::filesystem::path& folder, const std::filesystem::path& output) {
     std::vector<std::string> lines;
     try {
-        lines = readLines(folder / kFormulaFileName, kFormulaFileName);
+        BankText text = readBankText(folder / kFormulaFileName, kFormulaFileName);
+        warnTextFaults(text.faults);
+        lines = splitLines(text.bytes);
     } catch (const VelinorError& error) {
         std::cerr << windows1252ToUtf8(error.what()) << '\n';
         return 1;

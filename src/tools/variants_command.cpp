@@ -4,12 +4,14 @@
 #include "chem/name_forms.h"
 #include "core/bank/accepted_forms.h"
 #include "core/bank/formula_lines.h"
+#include "core/bank/bank_text.h"
 #include "core/bank/question_bank.h"
 #include "core/files/atomic_file.h"
 #include "core/files/file_lock.h"
 #include "core/files/file_trust.h"
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
+#include "tools/text_faults.h"
 #include "tools/tool_options.h"
 
 #include <filesystem>
@@ -51,7 +53,8 @@ std::vector<std::string> presentLines(const fs::path& file, std::string_view byt
     if (const auto why = whyOthersMayChange(file)) {
         throw untrustedFile(kAcceptedFormsFileName, *why);
     }
-    return splitLines(bytes);
+    // Written back in Windows-1252: a character it could not hold refuses the file.
+    return splitLines(textToRewrite(kAcceptedFormsFileName, std::string(bytes)));
 }
 
 // The lines the bank's structures give, each "name!form" once, in the order of the bank.
@@ -99,8 +102,9 @@ int runVariants(const Arguments& args) {
     const fs::path target = options.folder / kAcceptedFormsFileName;
     std::vector<std::string> added;
     try {
-        const auto formulaLines =
-            splitLines(readTeacherFile(options.folder / kFormulaFileName, kFormulaFileName));
+        BankText formulas = readBankText(options.folder / kFormulaFileName, kFormulaFileName);
+        warnTextFaults(formulas.faults);
+        const auto formulaLines = splitLines(formulas.bytes);
         // The names are worked out before the lock: the RDKit work over a whole bank would
         // keep another teacher waiting.
         const auto pairs = generatedPairs(formulaLines, options.kinds);

@@ -2,6 +2,7 @@
 
 #include "core/answer/folder_judge.h"
 #include "ui/answer_picture.h"
+#include "core/bank/bank_text.h"
 #include "core/files/class_folder.h"
 #include "core/text/velinor_error.h"
 #include "core/drill/series_clock.h"
@@ -378,6 +379,8 @@ void TMainForm::FormCreate() {
     // The other correct names are a help, not a need: a file that cannot be read is
     // reported and the drill runs with the bank's names alone.
     if (m_data.bank) {
+        velinor::reportingErrors(
+            this, [this] { velinor::requireReadableText(m_data.bank->textFaults); });
         velinor::reportingErrors(this, [this] {
             std::vector<std::string> faults;
             velinor::setUpJudge(m_cycle.judge(), m_data.folder, faults);

@@ -176,7 +176,7 @@ struct EncodingCase {
 
 class CheckEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
 
-TEST_P(CheckEncodingTest, ReportsUtf8TextAndNulBytesAtTheirLine) {
+TEST_P(CheckEncodingTest, ReportsNulBytesAtTheirLine) {
     std::vector<int> lines;
     for (const auto& finding : checkEncoding("famille.txt", GetParam().bytes)) {
         EXPECT_EQ(finding.file, "famille.txt");
@@ -190,26 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EncodingCase{"PlainAscii", "alcanes/V\r\nalcools/o\r\n", {}},
         EncodingCase{"Windows1252Accents", "alcanes/V\r\nc\xE9tones/cE\r\n\xE9thers/O", {}},
-        EncodingCase{"Utf8AccentOnTheSecondLine", "alcanes/V\r\nc\xC3\xA9tones/cE\r\n", {2}},
-        EncodingCase{"Utf8ByteOrderMark",
-                     "\xEF\xBB\xBF"
-                     "alcanes/V\r\n",
-                     {1}},
-        EncodingCase{"Windows1252PairThatLooksLikeUtf8ButOneByteIsNot", "d\xC3\xA9\r\nd\xE9", {}},
         EncodingCase{"NulOnTheThirdLineWithLfEnds", std::string("a/V\nb/o\nc\0/W\nd/V\n", 15), {3}},
         EncodingCase{"NulFirst", std::string("\0a/V", 4), {1}},
-        EncodingCase{"CrLfCountsOnceCrAloneCountsToo", std::string("a\r\nb\rc\0", 7), {3}},
-        EncodingCase{"Utf8AndNul", std::string("a\r\n\xC3\xA9\r\n\0", 8), {2, 3}}),
+        EncodingCase{"CrLfCountsOnceCrAloneCountsToo", std::string("a\r\nb\rc\0", 7), {3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CheckEncoding, MessagesSayWhatTheDrillWouldDo) {
-    const auto findings = checkEncoding("formule.txt", std::string("\xC3\xA9\0", 3));
-    ASSERT_EQ(findings.size(), 2u);
-    EXPECT_EQ(formatFinding(findings[0]),
-              "formule.txt:1: texte en UTF-8 : le fichier doit \xEAtre en Windows-1252, sinon "
-              "les lettres accentu\xE9"
-              "es sont mal lues");
-    EXPECT_EQ(formatFinding(findings[1]), "formule.txt:1: octet NUL : la suite du fichier est "
+TEST(CheckEncoding, MessageSaysWhatTheDrillWouldDo) {
+    const auto findings = checkEncoding("formule.txt", std::string("\xE9\0", 2));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(formatFinding(findings[0]), "formule.txt:1: octet NUL : la suite du fichier est "
                                           "ignor\xE9"
                                           "e");
 }

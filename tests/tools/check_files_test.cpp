@@ -37,18 +37,27 @@ TEST_P(CheckFiles, ReportsTheFaultAndEndsWithStatusOne) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, CheckFiles,
     ::testing::Values(
-        FileCase{"Utf8Bank",
+        // A zero-width space, as a name copied from a web page may carry.
+        FileCase{"Utf8BankWithACharacterWindows1252CannotHold",
                  [](const BankFolder& folder) {
-                     folder.write(
-                         "formule.txt",
-                         "nom!code\r\npropane!CH3_CH2_CH3V\r\n\xC3\xA9thanol!CH3_CH2_o\r\n");
+                     folder.write("formule.txt", "nom!code\r\npropane!CH3_CH2_CH3V\r\n"
+                                                 "\xC3\xA9thanol\xE2\x80\x8B!CH3_CH2_o\r\n");
                  },
-                 "formule.txt:3: texte en UTF-8 : le fichier doit \xC3\xAAtre en Windows-1252, "
-                 "sinon les lettres accentu\xC3\xA9"
-                 "es sont mal lues\n"
+                 "formule.txt:3: caract\xC3\xA8re U+200B en position 8 que Windows-1252 ne "
+                 "peut \xC3\xA9"
+                 "crire, lu \xC2\xAB ? \xC2\xBB : remplacez-le par un caract\xC3\xA8re du "
+                 "clavier\n"
                  // Read as the drill reads it, the name is no longer the molecule's.
                  "formule.txt:3: nom attendu \xC2\xAB \xC3\xA9thanol \xC2\xBB\n" +
                      std::string(kPools)},
+        // Notepad's "Unicode": one line saying how to save it, nothing of its lines.
+        FileCase{"Utf16Bank",
+                 [](const BankFolder& folder) {
+                     folder.write("formule.txt", std::string("\xFF\xFEn\0o\0m\0!\0", 10) +
+                                                     std::string(600, 'x'));
+                 },
+                 "formule.txt:1: fichier enregistr\xC3\xA9 en UTF-16 (\xC2\xAB Unicode \xC2\xBB), "
+                 "que Velinor ne lit pas : enregistrez-le en UTF-8 ou en ANSI (Windows-1252)\n"},
         FileCase{"NulByteInFamilies",
                  [](const BankFolder& folder) {
                      folder.write("famille.txt", std::string("alcanes/V\r\nalcools/o\0\r\n", 22));
@@ -98,6 +107,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ne peut ouvrir le fichier famille.txt\n2 mol\xC3\xA9"
                  "cules dans formule.txt\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Saved by an editor that writes UTF-8, with its byte-order mark or without, the bank
+// checks exactly as its Windows-1252 copy.
+class CheckSavedAsUtf8 : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CheckSavedAsUtf8, ChecksAsItsWindows1252Copy) {
+    const BankFolder windows1252;
+    writeCleanBank(windows1252);
+    const BankFolder utf8;
+    writeCleanBank(utf8);
+    const std::string mark = GetParam();
+    utf8.write("famille.txt", mark + "alcanes/V\r\nalcools/o\r\n");
+    utf8.write("formule.txt",
+               mark + "nom!code\r\npropane!CH3_CH2_CH3V\r\n\xC3\xA9thanol!CH3_CH2_o\r\n");
+    const auto expected = runTool("check " + windows1252.quoted());
+    const auto result = runTool("check " + utf8.quoted());
+    EXPECT_EQ(result.out, expected.out);
+    EXPECT_EQ(result.err, expected.err);
+    EXPECT_EQ(result.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, CheckSavedAsUtf8, ::testing::Values("", "\xEF\xBB\xBF"),
+                         [](const auto& info) {
+                             return std::string(*info.param ? "WithByteOrderMark" : "WithoutMark");
+                         });
 
 } // namespace
 } // namespace velinor::testing

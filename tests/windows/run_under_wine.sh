@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # run_under_wine.sh WINDOWS_BUILD LINUX_BUILD: the Windows build checked under Wine in a
 # fresh 64-bit prefix of its own (WINDOWS_BUILD/wine) on a virtual X display:
-#   1. the core's and the start's tests (.exe), the saves at once again on a busy CPU;
+#   1. the core's, the start's, the chemistry's and the teacher's tool's tests (.exe),
+#      the saves at once again on a busy CPU;
 #   2. the formula picture of every shipped code traced with the fonts of the prefix and
-#      compared with `velinor-tool trace` of the Linux build;
+#      compared with `velinor-tool trace` of the Linux build; a picture drawn by
+#      velinor-tool.exe holds its letters, not the empty boxes of a Qt without fonts;
 #   3. the setup program installed silently; the drill started from its Start-menu
 #      shortcut reads the installed bank and keeps its records in %APPDATA%\Velinor;
 #   4. a series played there with answers typed on the keyboard, "é" among them, and the
@@ -114,6 +116,8 @@ run_tests() {
 }
 run_tests core_tests.exe
 run_tests app_tests.exe
+run_tests chem_tests.exe
+run_tests tool_tests.exe
 
 step "Enregistrements simultanés sur une machine chargée"
 # One CPU shared with four busy loops: each save takes several times as long as on a
@@ -151,6 +155,31 @@ diff -u "$win_build/trace-linux.txt" "$win_build/trace-wine.txt" > "$win_build/t
   fail "les images diffèrent (voir $win_build/trace.diff)"
 echo "${#codes[@]} formules, $(wc -l < "$win_build/trace-wine.txt") opérations identiques"
 
+step "Une image de velinor-tool.exe garde ses lettres"
+# Drawn the same, the Windows picture and the Linux one differ only by the smoothing of
+# their edges; letters drawn as empty boxes (a Qt that finds no font) differ in more pixels
+# than half the ink of the letters. The boxes are drawn here too, by the Linux tool left
+# without any font, so that the measure is seen to tell them apart.
+letters_code='CH3_CH2_CH2_o'
+QT_QPA_PLATFORM=offscreen "$linux_build/src/tools/velinor-tool" render "$letters_code" \
+  -o "$shots/letters-linux.png"
+wine "$win_build/src/tools/velinor-tool.exe" render "$letters_code" \
+  -o "$(winepath -w "$shots/letters-wine.png")" || fail "velinor-tool.exe render"
+no_fonts=$win_build/no-fonts
+mkdir -p "$no_fonts"
+printf '<fontconfig><dir>%s</dir><cachedir>%s/cache</cachedir></fontconfig>\n' "$no_fonts" \
+  "$no_fonts" > "$no_fonts/fonts.conf"
+FONTCONFIG_FILE=$no_fonts/fonts.conf QT_QPA_PLATFORM=offscreen \
+  "$linux_build/src/tools/velinor-tool" render "$letters_code" -o "$shots/letters-boxes.png"
+ink=$(convert "$shots/letters-linux.png" -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:)
+differing() { compare -metric AE -fuzz 40% "$shots/letters-linux.png" "$1" null: 2>&1 || true; }
+wine_differs=$(differing "$shots/letters-wine.png")
+boxes_differ=$(differing "$shots/letters-boxes.png")
+[ "$boxes_differ" -gt $((ink / 2)) ] || fail "la mesure ne distingue pas les cases vides ($boxes_differ points sur $ink)"
+[ "$wine_differs" -le $((ink / 2)) ] ||
+  fail "l'image de velinor-tool.exe n'a pas ses lettres ($wine_differs points diffèrent sur $ink, voir $shots)"
+echo "lettres : $wine_differs points diffèrent de l'image Linux (des cases vides : $boxes_differ), encre $ink"
+
 # --- 3. setup and first start ------------------------------------------------------------
 setup=$win_build/packages/velinor-$version-setup.exe
 step "L'assistant d'installation : accueil, licence, mode"
@@ -174,7 +203,11 @@ step "Installation silencieuse"
 wine "$setup" /S
 wineserver -w
 program_files=$(winepath -u 'C:\Program Files\Velinor')
-[ -f "$program_files/velinor.exe" ] || fail "velinor.exe n'est pas dans Program Files"
+for program in velinor.exe velinor-tool.exe; do
+  [ -f "$program_files/$program" ] || fail "$program n'est pas dans Program Files"
+  unzip -l "$win_build/packages/velinor-$version-windows-portable.zip" "Velinor/$program" >/dev/null ||
+    fail "$program n'est pas dans le zip portable"
+done
 [ -f "$program_files/desinstaller.exe" ] || fail "pas de désinstalleur"
 shortcut_windows='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Velinor.lnk'
 [ -f "$(winepath -u "$shortcut_windows")" ] || fail "pas de raccourci dans le menu Démarrer"

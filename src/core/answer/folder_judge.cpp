@@ -18,6 +18,9 @@ void setUpJudge(AnswerJudge& judge, const std::filesystem::path& folder,
     }
     try {
         AcceptedForms forms = loadAcceptedForms(folder);
+        for (const BankFinding& fault : forms.textFaults()) {
+            faults.push_back(formatFinding(fault));
+        }
         if (std::string skipped = tooLongLinesMessage(forms); !skipped.empty()) {
             faults.push_back(std::move(skipped));
         }

@@ -1,6 +1,7 @@
 #include "core/bank/accepted_forms.h"
 
 #include "core/files/file_trust.h"
+#include "core/bank/bank_text.h"
 #include "core/text/text_lines.h"
 #include "core/text/windows1252_literal.h"
 
@@ -139,7 +140,10 @@ AcceptedForms loadAcceptedForms(const std::filesystem::path& folder) {
         std::filesystem::file_type::not_found) {
         return {};
     }
-    return AcceptedForms(splitLines(readTeacherFile(path, kAcceptedFormsFileName)));
+    BankText text = readBankText(path, kAcceptedFormsFileName);
+    AcceptedForms forms(splitLines(text.bytes));
+    forms.setTextFaults(std::move(text.faults));
+    return forms;
 }
 
 } // namespace velinor

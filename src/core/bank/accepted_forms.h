@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/bank_finding.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -49,6 +51,10 @@ public:
     // The numbers (from 1) of the lines left out for their length.
     const std::vector<int>& tooLongLines() const { return m_tooLongLines; }
 
+    // What of the file could not be read as written (readBankText).
+    const std::vector<BankFinding>& textFaults() const { return m_textFaults; }
+    void setTextFaults(std::vector<BankFinding> faults) { m_textFaults = std::move(faults); }
+
 private:
     static constexpr std::size_t kNoName = static_cast<std::size_t>(-1);
 
@@ -66,6 +72,7 @@ private:
     std::vector<std::size_t> m_size;
     std::vector<std::vector<std::size_t>> m_groups;
     std::vector<int> m_tooLongLines;
+    std::vector<BankFinding> m_textFaults;
 };
 
 // One French sentence (Windows-1252) for each line of variantes.txt left out for its
@@ -73,9 +80,9 @@ private:
 std::string tooLongLinesMessage(const AcceptedForms& forms);
 
 // Reads variantes.txt from `folder` by the rules of the bank's other files (a regular
-// file, at most 64 MiB, that only the teacher could have written); no file gives no
-// forms. Throws cannotOpenFile when the file is there but cannot be read, untrustedFile
-// when others could have changed it.
+// file, at most 64 MiB, that only the teacher could have written, read by readBankText);
+// no file gives no forms. Throws cannotOpenFile when the file is there but cannot be
+// read, untrustedFile when others could have changed it.
 AcceptedForms loadAcceptedForms(const std::filesystem::path& folder);
 
 } // namespace velinor

@@ -54,51 +54,6 @@ std::vector<std::size_t> poolSizes(const QuestionBank& bank) {
     return sizes;
 }
 
-// Whether `bytes` hold at least one character beyond ASCII and read as UTF-8 from end
-// to end: Windows-1252 text with accents almost never does.
-bool isUtf8BeyondAscii(std::string_view bytes) {
-    bool beyondAscii = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 0;
-        char32_t value = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            value = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            value = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            value = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > bytes.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            value = (value << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((length == 3 && value < 0x800) || (length == 4 && value < 0x10000) ||
-            (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
-            return false;
-        }
-        beyondAscii = true;
-        i += length;
-    }
-    return beyondAscii;
-}
-
 // The line (from 1) that holds byte `position`, lines ending as the drill ends them.
 int lineAt(std::string_view bytes, std::size_t position) {
     int line = 1;
@@ -116,23 +71,11 @@ int lineAt(std::string_view bytes, std::size_t position) {
 std::vector<BankFinding> checkEncoding(const std::string& fileName, std::string_view bytes) {
     std::vector<BankFinding> findings;
     const auto nul = bytes.find('\0');
-    const std::string_view read = bytes.substr(0, nul);
-    if (isUtf8BeyondAscii(read)) {
-        const auto first = std::find_if(
-            read.begin(), read.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        findings.push_back({fileName, lineAt(bytes, static_cast<std::size_t>(first - read.begin())),
-                            "texte en UTF-8 : le fichier doit être en Windows-1252, sinon les "
-                            "lettres accentuées sont mal lues"_w1252});
-    }
     if (nul != std::string_view::npos) {
         findings.push_back(
             {fileName, lineAt(bytes, nul), "octet NUL : la suite du fichier est ignorée"_w1252});
     }
     return findings;
-}
-
-std::string formatFinding(const BankFinding& finding) {
-    return finding.file + ":" + std::to_string(finding.line) + ": " + finding.message;
 }
 
 std::vector<std::string> formulaCodeProblems(std::string_view code) {

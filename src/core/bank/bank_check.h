@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bank/bank_finding.h"
 #include "core/bank/question_bank.h"
 
 #include <cstddef>
@@ -8,19 +9,6 @@
 #include <vector>
 
 namespace velinor {
-
-// One fault of the question bank, placed by file and line (counted from 1) so that the
-// teacher can go straight to it. The message is Windows-1252 text, like every text of
-// the drill.
-struct BankFinding {
-    std::string file;
-    int line = 0;
-    std::string message;
-    bool operator==(const BankFinding&) const = default;
-};
-
-// "file:line: message"
-std::string formatFinding(const BankFinding& finding);
 
 // What in a FormulaCode would make the drawing stop early or jump to a place left by
 // another molecule: an empty code, a "," without its digit, a branch never closed, a
@@ -43,9 +31,9 @@ std::vector<BankFinding> checkFamilyFile(const std::vector<std::string>& familyF
 std::vector<BankFinding> checkScoreFile(const std::vector<std::string>& scoreLines,
                                         std::size_t familyCount);
 
-// Bytes the drill would misread, each at its line: text that is valid UTF-8 and not
-// plain ASCII (so almost surely not Windows-1252: the drill would show "Ã©" for "é" and
-// no accented name could be answered), and a NUL byte, where the drill stops reading.
+// Bytes the drill would misread, at their line: a NUL byte, where the drill stops
+// reading. `bytes` are the file's text as readBankText gives it, whose own faults are
+// those of its encoding.
 std::vector<BankFinding> checkEncoding(const std::string& fileName, std::string_view bytes);
 
 struct FamilyPoolSize {

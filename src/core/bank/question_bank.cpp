@@ -1,6 +1,7 @@
 #include "core/bank/question_bank.h"
 
 #include "core/files/file_trust.h"
+#include "core/bank/bank_text.h"
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
 
@@ -39,13 +40,16 @@ QuestionBank makeQuestionBank(const std::vector<std::string>& familyFileLines,
 }
 
 QuestionBank loadQuestionBank(const std::filesystem::path& folder) {
-    const auto familyLines =
-        splitLines(readTeacherFile(folder / kFamilyFileName, kFamilyFileName));
-    auto formulaBytes = readTeacherFile(folder / kFormulaFileName, kFormulaFileName);
-    if (formulaBytes.size() > FormulaLines::kMaxBytes) {
+    BankText families = readBankText(folder / kFamilyFileName, kFamilyFileName);
+    BankText formulas = readBankText(folder / kFormulaFileName, kFormulaFileName);
+    if (formulas.bytes.size() > FormulaLines::kMaxBytes) {
         throw cannotOpenFile(kFormulaFileName);
     }
-    return makeBank(familyLines, FormulaLines::fromFileBytes(std::move(formulaBytes)));
+    QuestionBank bank = makeBank(splitLines(families.bytes),
+                                 FormulaLines::fromFileBytes(std::move(formulas.bytes)));
+    bank.textFaults = std::move(families.faults);
+    bank.textFaults.insert(bank.textFaults.end(), formulas.faults.begin(), formulas.faults.end());
+    return bank;
 }
 
 } // namespace velinor
