@@ -74,7 +74,13 @@ std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& u
         unit.above.clear();
         unit.below.clear();
     }
-    if (const auto faults = pictureFaults(compose(bare, 0, 0)); !faults.empty()) {
+    const std::string bareCode = compose(bare, 0, 0);
+    if (const auto faults = pictureFaults(bareCode); !faults.empty()) {
+        // Said as a teacher can act on it: which text crosses the edge tells them nothing.
+        if (kFormulaStart.x + advanceOf(bareCode) > kPictureWidth) {
+            return Failure{"trop longue : écrite en ligne, sa chaîne en dépasse le bord ; une "
+                           "molécule à chaîne plus courte y tient"};
+        }
         return Failure{windows1252ToUtf8(faults.front())};
     }
     const int usable = std::min(flippable, 12);

@@ -246,7 +246,9 @@ MoleculeGraph readMoleculeGraph(const RDKit::ROMol& source) {
         if (stereo == RDKit::Bond::STEREONONE || stereo == RDKit::Bond::STEREOANY ||
             !bond->getPropIfPresent(RDKit::common_properties::_CIPCode, label) ||
             (label != "E" && label != "Z")) {
-            unnamable("configuration E/Z non précisée");
+            // Said in a SMILES' terms: a SMILES is what most often leaves it out.
+            unnamable("configuration E/Z non précisée : un SMILES l'écrit par / et \\ de part "
+                      "et d'autre de la double liaison, C/C=C/C pour (E), C/C=C\\C pour (Z)");
         }
         const int a = static_cast<int>(begin->getIdx());
         const int b = static_cast<int>(end->getIdx());

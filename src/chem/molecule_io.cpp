@@ -21,6 +21,36 @@ void silenceRdkitLogs() {
     });
 }
 
+// A French name given where a SMILES was asked: an accented letter, or three lower-case
+// letters in a row, one of them not among the aromatic atoms (b, c, n, o, p, s), the
+// only letters a SMILES writes in lower case.
+std::string nameHint(const std::string& text) {
+    std::size_t run = 0;
+    bool beyondAromatic = false;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0xC0) {
+            beyondAromatic = true;
+            run = 3;
+            break;
+        }
+        if (c >= 'a' && c <= 'z') {
+            ++run;
+            beyondAromatic =
+                beyondAromatic || std::string_view("bcnops").find(c) == std::string_view::npos;
+            if (run >= 3 && beyondAromatic) {
+                break;
+            }
+        } else {
+            run = 0;
+            beyondAromatic = false;
+        }
+    }
+    if (run < 3 || !beyondAromatic) {
+        return {};
+    }
+    return " ; c'est un nom, pas un SMILES : donnez un nom avec --nom au lieu de --smiles";
+}
+
 } // namespace
 
 std::variant<std::unique_ptr<RDKit::RWMol>, SmilesError> readSmiles(const std::string& smiles) {
@@ -37,10 +67,10 @@ std::variant<std::unique_ptr<RDKit::RWMol>, SmilesError> readSmiles(const std::s
     try {
         mol.reset(RDKit::SmilesToMol(smiles));
     } catch (const std::exception& e) {
-        return SmilesError{std::string("SMILES illisible : ") + e.what()};
+        return SmilesError{std::string("SMILES illisible : ") + e.what() + nameHint(smiles)};
     }
     if (!mol) {
-        return SmilesError{"SMILES illisible : « " + smiles + " »"};
+        return SmilesError{"SMILES illisible : « " + smiles + " »" + nameHint(smiles)};
     }
     // RDKit lets an aromatic atom of a ring it cannot make aromatic keep bonds beyond
     // its valence (an oxygen with three), and a "~" bond closing a ring is written out

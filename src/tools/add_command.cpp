@@ -5,6 +5,7 @@
 #include "paint/qt_drawing_surface.h"
 #include "teacher/molecule_addition.h"
 #include "tools/output_file.h"
+#include "tools/tool_folder.h"
 #include "tools/tool_options.h"
 
 #include <QDir>
@@ -61,7 +62,10 @@ public:
     void awaitTeacher() const {
         if (m_temporary && m_shown != kPreviewNotWritten && isatty(STDIN_FILENO) &&
             isatty(STDOUT_FILENO)) {
-            std::cout << "Aperçu ci-dessus, effacé quand vous appuyez sur Entrée." << std::flush;
+            std::cout << "Le dessin de la molécule est dans l'image " << m_shown
+                      << " : ouvrez-la pour le voir. Appuyez sur Entrée quand vous l'avez vu ;"
+                         " l'image sera alors effacée."
+                      << std::flush;
             std::getchar();
         }
     }
@@ -72,7 +76,7 @@ private:
 };
 
 struct AddRequest {
-    std::filesystem::path folder = ".";
+    std::vector<std::string> folders;
     std::string smiles;
     std::string frenchName; // the molecule given by its name instead of a SMILES
     std::string name;
@@ -89,9 +93,6 @@ AddRequest parse(const Arguments& args) {
     }
     options.operandCount(0, 1, "un dossier");
     AddRequest request;
-    if (!options.operands().empty()) {
-        request.folder = options.operands()[0];
-    }
     request.smiles = options.value("--smiles");
     request.frenchName = options.value("--nom");
     request.name = options.value("--name");
@@ -102,6 +103,7 @@ AddRequest parse(const Arguments& args) {
     if (options.has("--apercu") && !request.preview.ends_with(".png")) {
         throw BadArgument("l'aperçu s'écrit en .png, pas dans " + inGuillemets(request.preview));
     }
+    request.folders = options.operands();
     return request;
 }
 
@@ -110,7 +112,13 @@ int runAdd(const Arguments& args) {
     const teacher::MoleculeProposal proposal = request.frenchName.empty()
                                                    ? teacher::proposeFromSmiles(request.smiles)
                                                    : teacher::proposeFromName(request.frenchName);
-    const teacher::AddOutcome outcome = teacher::addToBank(request.folder, proposal, request.name);
+    // Refused before the folder is chosen, so that no copy of the installed bank is made
+    // for a molecule that is not added.
+    if (!proposal.accepted()) {
+        return refuse(proposal.refusal);
+    }
+    const teacher::AddOutcome outcome =
+        teacher::addToBank(bankFolderToWrite(request.folders), proposal, request.name);
     if (!outcome.added) {
         return refuse(outcome.message);
     }

@@ -3,6 +3,7 @@
 #include "core/bank/question_bank.h"
 #include "core/text/windows1252.h"
 #include "teacher/bank_report.h"
+#include "tools/tool_folder.h"
 #include "tools/tool_options.h"
 
 #include <filesystem>
@@ -20,7 +21,7 @@ std::string molecules(std::size_t count) {
 int runCheck(const Arguments& args) {
     const ToolOptions options(args, {});
     options.operandCount(0, 1, "un dossier");
-    const std::filesystem::path folder = options.operands().empty() ? "." : options.operands()[0];
+    const std::filesystem::path folder = bankFolderToRead(options.operands());
     const teacher::BankReport report = teacher::checkBankFolder(folder);
     for (const auto& finding : report.findings) {
         std::cout << finding.text << '\n';

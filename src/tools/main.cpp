@@ -1,4 +1,5 @@
 #include "tools/tool_commands.h"
+#include "tools/tool_folder.h"
 #include "tools/tool_options.h"
 
 #include <QGuiApplication>
@@ -133,6 +134,9 @@ int runCommand(const ToolCommand& command, int argc, char** argv) {
             printUsage(std::cerr, command);
         }
         return status;
+    } catch (const velinor::tool::ToolFailure& failure) {
+        std::cerr << "velinor-tool " << command.name << " : " << failure.what() << '\n';
+        return 1;
     } catch (const velinor::tool::BadArgument& bad) {
         std::cerr << "velinor-tool " << command.name << " : " << bad.what() << '\n';
         printUsage(std::cerr, command);

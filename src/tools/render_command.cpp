@@ -1,5 +1,6 @@
 #include "tools/tool_commands.h"
 
+#include "core/drawing/drawing_language.h"
 #include "core/drawing/formula_renderer.h"
 #include "core/text/velinor_error.h"
 #include "paint/qt_drawing_surface.h"
@@ -10,10 +11,31 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 
 namespace velinor::tool {
 
 namespace {
+
+// A word typed where a code was meant, a name most often: two letters in a row, or an
+// accented one, that no sign of the language reads and that start no element symbol.
+// Codes write their letters as signs (o, a, c) or as atoms (C, H, Cl).
+bool isWordNotCode(std::string_view code) {
+    int plainLetters = 0;
+    char before = ' ';
+    for (const char c : code) {
+        const bool plainLowercase = c >= 'a' && c <= 'z' && signOf(c).characters.empty() &&
+                                    !(before >= 'A' && before <= 'Z');
+        if (static_cast<unsigned char>(c) >= 0xC0 || (plainLowercase && ++plainLetters >= 2)) {
+            return true;
+        }
+        if (!plainLowercase) {
+            plainLetters = 0;
+        }
+        before = c;
+    }
+    return false;
+}
 
 int runRender(const Arguments& args) {
     static constexpr OptionSpec kOptions[] = {{"-o", true}};
@@ -24,6 +46,11 @@ int runRender(const Arguments& args) {
     std::vector<std::string> codes;
     for (const auto& operand : options.operands()) {
         codes.push_back(codeFromArgument(operand));
+        if (isWordNotCode(codes.back())) {
+            throw BadArgument(inGuillemets(operand) +
+                              " n'est pas un code de dessin (un code s'écrit comme CH3_CH2_o) ; "
+                              "velinor-tool draw --smiles SMILES donne le code d'une molécule");
+        }
     }
     QtDrawingSurface surface;
     FormulaRenderer renderer(surface);

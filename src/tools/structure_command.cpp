@@ -11,6 +11,7 @@
 #include "nomenclature/name_reading.h"
 #include "tools/output_file.h"
 #include "tools/text_faults.h"
+#include "tools/tool_folder.h"
 #include "tools/tool_options.h"
 
 #include <GraphMol/FileParsers/MolWriters.h>
@@ -132,7 +133,7 @@ int runStructure(const Arguments& args) {
         options.exclusive("--sdf", "--formula");
         options.require("-o");
         options.operandCount(0, 1, "un dossier");
-        return writeSdFile(options.operands().empty() ? "." : options.operands()[0],
+        return writeSdFile(bankFolderToRead(options.operands()),
                            options.value("-o"));
     }
     options.exclusive("--smiles", "--formula");

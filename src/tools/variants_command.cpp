@@ -12,6 +12,7 @@
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
 #include "tools/text_faults.h"
+#include "tools/tool_folder.h"
 #include "tools/tool_options.h"
 
 #include <filesystem>
@@ -27,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct VariantsOptions {
-    fs::path folder = ".";
+    fs::path folder;
     bool dryRun = false;
     chem::NameForms kinds = chem::NameForms::Systematic;
 };
@@ -37,10 +38,9 @@ VariantsOptions readOptions(const Arguments& args) {
     const ToolOptions given(args, kOptions);
     given.operandCount(0, 1, "un dossier");
     VariantsOptions options;
-    if (!given.operands().empty()) {
-        options.folder = given.operands().front();
-    }
     options.dryRun = given.has("--dry-run");
+    options.folder = options.dryRun ? bankFolderToRead(given.operands())
+                                    : bankFolderToWrite(given.operands());
     if (given.has("--usual")) {
         options.kinds = chem::NameForms::WithUsualNames;
     }

@@ -16,6 +16,15 @@
 namespace velinor::chem {
 namespace {
 
+// What a SMILES without the E/Z of a stereogenic C=C gets, with how to write it.
+// A chain that, written in line, leaves the picture, said as a teacher can act on it.
+constexpr const char* kTooLong =
+    "aucun dessin clair ne tient dans l'image (trop longue : écrite en ligne, sa chaîne en "
+    "dépasse le bord ; une molécule à chaîne plus courte y tient)";
+constexpr const char* kUnsetDoubleBond =
+    "configuration E/Z non précisée : un SMILES l'écrit par / et \\ de part et d'autre de la "
+    "double liaison, C/C=C/C pour (E), C/C=C\\C pour (Z)";
+
 // The characters by which the single-family series select their molecules.
 std::set<char> familyMarks(const std::string& code) {
     std::set<char> marks;
@@ -407,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"sulfur", "CCS", true, "élément S hors du programme"},
         Refused{"ether", "CCOCC", true, "éther-oxyde"},
         Refused{"two_molecules", "CC.CC", true, "plusieurs molécules"},
-        Refused{"double_bond_without_e_or_z", "CC=CC", true, "configuration E/Z non précisée"},
+        Refused{"double_bond_without_e_or_z", "CC=CC", true, kUnsetDoubleBond},
         Refused{"geminal_diol", "CC(O)(O)C", true, "carbone lié à plusieurs hétéroatomes"},
         Refused{"acyl_fluoride", "CCC(=O)F", false, "groupe carbonyle lié à F"},
         Refused{"amide_and_acid_marks", "NC(=O)CCC(=O)O", false,
@@ -433,10 +442,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"two_anhydrides", "CC(=O)OC(=O)CCC(=O)OC(C)=O", false,
                 "plusieurs groupes anhydride d'acide"},
         Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC", false,
-                "aucun dessin clair ne tient dans l'image (le texte « 2 » sort de l'image)"},
+                kTooLong},
         Refused{"branched_and_too_long_for_the_picture",
                 "CCCCCCCCC(C)CCCCC(C)CCCCCCCCC(Cl)CCCCCCCCCCCCCCCCCCCCCC(C)CCCC", false,
-                "aucun dessin clair ne tient dans l'image (une liaison sort de l'image)"},
+                kTooLong},
         Refused{"water_no_carbon", "O", true, "pas de carbone"},
         Refused{"ammonia_no_carbon", "N", true, "pas de carbone"},
         Refused{"aromatic_bond_outside_a_ring", "C:C", true,

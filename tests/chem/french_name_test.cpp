@@ -11,6 +11,11 @@
 namespace velinor::chem {
 namespace {
 
+// What a SMILES without the E/Z of a stereogenic C=C gets, with how to write it.
+constexpr const char* kUnsetDoubleBond =
+    "configuration E/Z non précisée : un SMILES l'écrit par / et \\ de part et d'autre de la "
+    "double liaison, C/C=C/C pour (E), C/C=C\\C pour (Z)";
+
 struct NameCase {
     const char* smiles;
     const char* name;
@@ -757,8 +762,8 @@ const OutsideCase kOutside[] = {
     {"Pyridine", "c1ccncc1", "cycle aromatique autre que le benzène"},
     {"AromaticBondOutsideARing", "C:C", "liaison aromatique hors d'un cycle benzénique"},
     {"TripleBond", "CC#CC", "liaison triple"},
-    {"UnspecifiedDoubleBond", "CC=CC", "configuration E/Z non précisée"},
-    {"UnspecifiedWithHalogen", "ClC=CC", "configuration E/Z non précisée"},
+    {"UnspecifiedDoubleBond", "CC=CC", kUnsetDoubleBond},
+    {"UnspecifiedWithHalogen", "ClC=CC", kUnsetDoubleBond},
     {"Ether", "CCOC", "éther-oxyde"},
     {"Phenol", "Oc1ccccc1", "phénol"},
     {"Aniline", "Nc1ccccc1", "amine aromatique"},

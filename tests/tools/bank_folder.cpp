@@ -1,5 +1,6 @@
 #include "bank_folder.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -20,6 +21,45 @@ BankFolder::~BankFolder() {
 void BankFolder::write(const std::string& fileName, const std::string& bytes) const {
     std::ofstream out(m_path / fileName, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+namespace {
+
+#if defined(_WIN32)
+constexpr const char* kDataHome = "APPDATA";
+constexpr const char* kOwnFolder = "Velinor";
+#else
+constexpr const char* kDataHome = "XDG_DATA_HOME";
+constexpr const char* kOwnFolder = "velinor";
+#endif
+
+void setVariable(const char* name, const std::optional<std::string>& value) {
+#if defined(_WIN32)
+    _putenv_s(name, value ? value->c_str() : "");
+#else
+    if (value) {
+        setenv(name, value->c_str(), 1);
+    } else {
+        unsetenv(name);
+    }
+#endif
+}
+
+} // namespace
+
+UserDataHome::UserDataHome(const std::filesystem::path& home) : m_home(home) {
+    if (const char* before = std::getenv(kDataHome)) {
+        m_before = before;
+    }
+    setVariable(kDataHome, home.string());
+}
+
+UserDataHome::~UserDataHome() {
+    setVariable(kDataHome, m_before);
+}
+
+std::filesystem::path UserDataHome::ownFolder() const {
+    return m_home / kOwnFolder;
 }
 
 std::string scoreFile(const std::string& familyTimeLine, int lines) {

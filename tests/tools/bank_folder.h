@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace velinor::testing {
@@ -21,6 +22,22 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+// The tool's user for as long as it lives: their data folder is `home` (XDG_DATA_HOME,
+// %APPDATA% on Windows), so that the user's own drill folder is `ownFolder()`.
+class UserDataHome {
+public:
+    explicit UserDataHome(const std::filesystem::path& home);
+    ~UserDataHome();
+    UserDataHome(const UserDataHome&) = delete;
+    UserDataHome& operator=(const UserDataHome&) = delete;
+
+    std::filesystem::path ownFolder() const;
+
+private:
+    std::filesystem::path m_home;
+    std::optional<std::string> m_before;
 };
 
 // famille.txt, formule.txt and score.txt of a small bank that check finds clean: two

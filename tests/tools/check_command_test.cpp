@@ -158,16 +158,23 @@ TEST(CheckCommand, FileThatCannotBeOpenedIsReported) {
     EXPECT_EQ(result.status, 1);
 }
 
-TEST(CheckCommand, DefaultFolderIsTheCurrentOne) {
-    const BankFolder folder;
-    writeCleanBank(folder);
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+// Without a folder the tool works where the drill's menu entry plays, whatever the
+// folder it is started in, and says which folder that is.
+TEST(CheckCommand, DefaultFolderIsTheUsersOwnDrillFolder) {
+    const BankFolder home;
+    const UserDataHome user(home.path());
+    std::filesystem::create_directories(user.ownFolder());
+    const BankFolder own;
+    writeCleanBank(own);
+    for (const char* name : {"famille.txt", "formule.txt", "score.txt"}) {
+        std::filesystem::copy_file(own.path() / name, user.ownFolder() / name);
+    }
     const auto result = runTool("check");
-    std::filesystem::current_path(previous);
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, std::string(kPools) + "2 mol\xC3\xA9"
                                                 "cules dans formule.txt\n");
+    EXPECT_EQ(result.err, "velinor-tool : banque de " + user.ownFolder().string() +
+                              " (votre dossier de Velinor)\n");
 }
 
 TEST(CheckCommand, TwoFoldersAreAUsageError) {

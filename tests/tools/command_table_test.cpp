@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "velinor-tool trace [--fixed-metrics] CODE...\n"},
         CommandHelpCase{"Check", "check -h", "velinor-tool check [DOSSIER]\n"},
         CommandHelpCase{"Sheet", "sheet --help",
-                        "velinor-tool sheet [DOSSIER] --family N -o FICHIER.pdf|FICHIER.png\n"},
+                        "velinor-tool sheet [DOSSIER] --family FAMILLE [--count N] [--seed S] "
+                        "[--pupils P] [--title TITRE] -o FICHIER.pdf|FICHIER.png\n"},
         CommandHelpCase{"Structure", "structure --help",
                         "velinor-tool structure [--smiles|--formula] CODE...\n"
                         "        velinor-tool structure --nom NOM...\n"
@@ -183,10 +184,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadCallCase{"SheetWithoutOutput", "sheet --family 1",
                     "velinor-tool sheet : il manque l'option \xC2\xAB -o \xC2\xBB\n",
                     "Usage : velinor-tool sheet"},
-        BadCallCase{"SheetFamilyNotANumber", "sheet --family=un -o a.pdf",
-                    "velinor-tool sheet : l'option \xC2\xAB --family \xC2\xBB attend un nombre "
-                    "entier, pas \xC2\xAB un \xC2\xBB\n",
+        // The family is named as the drill's list shows it: a word that is none of the
+        // labels lists them.
+        BadCallCase{"SheetFamilyNoneOfTheLabels",
+                    std::string("sheet '") + VELINOR_DATA_DIR + "' --family=alcool -o a.pdf",
+                    "velinor-tool sheet : il n'y a pas de famille \xC2\xAB alcool \xC2\xBB dans "
+                    "famille.txt : \xC2\xAB alcanes \xC2\xBB, \xC2\xAB alc\xC3\xA8nes \xC2\xBB, "
+                    "\xC2\xAB compos\xC3\xA9s aromatiques \xC2\xBB, \xC2\xAB alcools \xC2\xBB, "
+                    "\xC2\xAB ald\xC3\xA9hydes \xC2\xBB, \xC2\xAB c\xC3\xA9tones \xC2\xBB, "
+                    "\xC2\xAB acides carboxyliques \xC2\xBB, \xC2\xAB esters \xC2\xBB, "
+                    "\xC2\xAB chlorures d'acyle \xC2\xBB, \xC2\xAB halog\xC3\xA9noalcanes \xC2\xBB, "
+                    "\xC2\xAB amines \xC2\xBB, \xC2\xAB amides \xC2\xBB, \xC2\xAB r\xC3\xA9vision : "
+                    "alcanes et alc\xC3\xA8nes \xC2\xBB, \xC2\xAB r\xC3\xA9vision : alcools, "
+                    "ald\xC3\xA9hydes, c\xC3\xA9tones, acides \xC2\xBB, \xC2\xAB r\xC3\xA9vision : "
+                    "tous les groupes caract\xC3\xA9ristiques \xC2\xBB\n",
                     "Usage : velinor-tool sheet"},
+        BadCallCase{"SheetPupilsWithoutSeed",
+                    std::string("sheet '") + VELINOR_DATA_DIR + "' --family 1 --pupils 30 -o a.pdf",
+                    "velinor-tool sheet : --pupils donne \xC3\xA0 chaque \xC3\xA9l\xC3\xA8ve un "
+                    "ordre tir\xC3\xA9 au hasard : ajoutez --seed NOMBRE, qui refait les m\xC3\xAAmes "
+                    "fiches\n",
+                    "Usage : velinor-tool sheet"},
+        BadCallCase{"RenderOfAName", "render ethanol -o a.png",
+                    "velinor-tool render : \xC2\xAB ethanol \xC2\xBB n'est pas un code de dessin "
+                    "(un code s'\xC3\xA9"
+                    "crit comme CH3_CH2_o) ; velinor-tool draw --smiles SMILES donne le code d'une "
+                    "mol\xC3\xA9"
+                    "cule\n",
+                    "Usage : velinor-tool render"},
         BadCallCase{"SheetFamilyBeyondTheBank",
                     std::string("sheet '") + VELINOR_DATA_DIR + "' --family 99 -o absent/a.pdf",
                     "velinor-tool sheet : il n'y a pas de famille 99 : famille.txt en compte 15, "

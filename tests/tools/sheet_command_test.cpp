@@ -48,6 +48,23 @@ TEST(SheetCommand, PdfHasTheWorksheetAndTheAnswerKey) {
     EXPECT_EQ(countOf(bytes, "/Type /Page\n"), 2);
 }
 
+// A class's sheets in one file: a family named as the list shows it, a few molecules
+// each, one sheet and its answer key per pupil.
+TEST(SheetCommand, OneSheetPerPupilOfTheFamilyNamedByItsLabel) {
+    const BankFolder folder;
+    folder.write("famille.txt", "alcanes/V\r\nalcools/o\r\n");
+    folder.write("formule.txt", "nom!code\r\n\xE9thanol!CH3_CH2_o\r\npropan-1-ol!CH3_CH2_CH2_o\r\n"
+                                "m\xE9thanol!CH3_o\r\npropane!CH3_CH2_CH3V\r\n");
+    folder.write("score.txt", scoreFile("600"));
+    const auto pdf = folder.path() / "alcools.pdf";
+    const auto result =
+        runTool("sheet " + folder.quoted() + " --family alcools --count 2 --seed 7 --pupils 3 "
+                "--title 'Contr\xC3\xB4le du lundi' -o '" + pdf.string() + "'");
+    ASSERT_EQ(result.status, 0) << result.err;
+    // Three pupils, each a page of two molecules and a page of answers.
+    EXPECT_EQ(countOf(readBytes(pdf), "/Type /Page\n"), 6);
+}
+
 TEST(SheetCommand, PdfFormulasAreVectorsWithTheirLettersAsText) {
     const BankFolder folder;
     writeCleanBank(folder);
