@@ -133,6 +133,9 @@ TEST(VariantsCommand, WaitsForTheFilesLockAndKeepsWhatWasWrittenMeanwhile) {
 }
 
 TEST(VariantsCommand, AFilePupilsMayWriteIsRefusedAndLeftAsItIs) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the permission bits are POSIX's; Windows' access lists have their own tests";
+#endif
     const BankFolder folder;
     writeKetoneBank(folder);
     folder.write("variantes.txt", "propanone!x\r\n");
