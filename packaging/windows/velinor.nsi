@@ -152,6 +152,8 @@ Section "Velinor" SecDrill
 
   CreateShortcut "$SMPROGRAMS\Velinor.lnk" "$INSTDIR\velinor.exe" "--user-folder" \
     "$INSTDIR\velinor.ico" 0 SW_SHOWNORMAL "" "Nomenclature en chimie organique"
+  CreateShortcut "$SMPROGRAMS\Velinor — professeur.lnk" "$INSTDIR\velinor-prof.exe" "" \
+    "$INSTDIR\velinor.ico" 0 SW_SHOWNORMAL "" "La banque de questions et les fiches"
 
   ${If} $ClassFolder != ""
     WriteRegStr SHCTX "${SETTINGS_KEY}" "ClassFolder" "$ClassFolder"
@@ -179,6 +181,7 @@ Section "Uninstall"
   ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 == $OwnFolder
     Delete "$SMPROGRAMS\Velinor.lnk"
+    Delete "$SMPROGRAMS\Velinor — professeur.lnk"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
     DeleteRegKey SHCTX "${SETTINGS_KEY}"
   ${EndIf}

@@ -16,7 +16,9 @@
 #      then in one the setup's /ClassFolder= set for the Start menu;
 #   6. /D= in every silent mode, the setup program installing for one user beside the
 #      machine's installation, each uninstaller removing its own and leaving the records;
-#   7. the portable copy, started from another folder, playing on the files beside it.
+#   7. the portable copy, started from another folder, playing on the files beside it;
+#   8. the teacher's program started from its Start-menu shortcut on %APPDATA%\Velinor,
+#      a molecule added there by its French name.
 # WINE_DISPLAY chooses the X display (default: the first free one). Screenshots of each
 # step are left in WINDOWS_BUILD/wine-shots.
 set -euo pipefail
@@ -307,6 +309,45 @@ cp "$source_dir/data/famille.txt" "$program_files/famille.txt"
 echo "Zoé est à la 2e ligne de score.txt, celle des alcanes dans la nouvelle banque"
 
 # --- 5. a class folder ---------------------------------------------------------------------
+step "Velinor — professeur par son raccourci : un nom ajouté à la banque de %APPDATA%\\Velinor"
+prof_shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Velinor — professeur.lnk'
+[ -f "$(winepath -u "$prof_shortcut")" ] || fail "pas de raccourci « Velinor — professeur » dans le menu Démarrer"
+mapfile -t prof < <(python3 "$source_dir/tests/windows/shortcut_command.py" \
+  "$(winepath -u "$prof_shortcut")")
+[ "${prof[0]}" = 'C:\Program Files\Velinor\velinor-prof.exe' ] ||
+  fail "le raccourci du professeur lance « ${prof[0]} »"
+# The teacher's own bank starts as the installed one; the drill plays it once changed.
+rm -f "$user_folder/famille.txt" "$user_folder/formule.txt"
+wine "${prof[0]}" &
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name 'professeur' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.3
+done
+[ -n "$window" ] || { shot prof-no-window; fail "la fenêtre du professeur ne s'affiche pas"; }
+sleep 2
+title=$(xdotool getwindowname "$window")
+[[ "$title" == *"$(winepath -w "$user_folder")" ]] || fail "le programme du professeur ouvre « $title »"
+cmp "$program_files/formule.txt" "$user_folder/formule.txt" ||
+  fail "le programme du professeur ne part pas de la banque installée"
+shot 6-prof-window
+# The field for a new molecule has the keyboard as the window opens.
+xdotool type --delay 80 'octan-2-ol'
+sleep 2
+shot 7-prof-name-typed
+xdotool key Return
+sleep 2
+shot 8-prof-added
+expected_line=$'octan-2-ol!CH3_*o*CH_CH2_CH2_CH2_CH2_CH2_CH3\r'
+[ "$(tail -n 1 "$user_folder/formule.txt")" = "$expected_line" ] ||
+  fail "la ligne ajoutée est « $(tail -n 1 "$user_folder/formule.txt") »"
+head -c -46 "$user_folder/formule.txt" | cmp - "$program_files/formule.txt" ||
+  fail "le reste de la banque a changé"
+echo "formule.txt : octan-2-ol ajouté par son nom, en fin de banque, CR LF"
+wineserver -k || true
+sleep 1
+rm -f "$user_folder/famille.txt" "$user_folder/formule.txt"
+
 step "Un dossier de classe au nom accentué"
 class_windows='C:\users\Public\Classe de 1ère Élève'
 class=$(winepath -u "$class_windows")
