@@ -88,8 +88,10 @@ std::optional<QuestionBank> bankOf(const fs::path& folder) {
 }
 
 int runJudge(const Arguments& args) {
-    const ToolOptions given(args, {});
+    static constexpr OptionSpec kOptions[] = {{"--code", false}};
+    const ToolOptions given(args, kOptions);
     given.operandCount(0, 1, "un dossier");
+    const bool withCode = given.has("--code");
     const fs::path folder =
         given.operands().empty() ? fs::path(".") : fs::path(given.operands()[0]);
     AnswerJudge judge;
@@ -135,7 +137,11 @@ int runJudge(const Arguments& args) {
             judge.judge(*expected, windows1252Line(std::string_view(line).substr(tab + 1)));
         std::cout << verdict.word() << '\t'
                   << (verdict.molecule ? chem::isomericSmiles(*verdict.molecule) : "aucune") << '\t'
-                  << windows1252ToUtf8(verdictSentence(verdict)) << '\n';
+                  << windows1252ToUtf8(verdictSentence(verdict));
+        if (withCode) {
+            std::cout << '\t' << (verdict.other ? verdict.other->code : std::string());
+        }
+        std::cout << '\n';
     }
     return status;
 }
@@ -144,12 +150,14 @@ int runJudge(const Arguments& args) {
 
 const ToolCommand kJudgeCommand{
     "judge", runJudge,
-    "velinor-tool judge [DOSSIER]\n"
+    "velinor-tool judge [DOSSIER] [--code]\n"
     "  Lit sur l'entrée des lignes « nom attendu<TAB>réponse » (UTF-8 ou Windows-1252)\n"
     "  et écrit pour chacune, en UTF-8 : juste, accepté ou faux, une tabulation, le SMILES\n"
     "  de la molécule que la réponse nomme (ou aucune), une tabulation, la phrase que\n"
     "  l'exercice affiche. Les réglages (reglages.txt) et les variantes du DOSSIER\n"
-    "  (par défaut, le dossier courant) s'appliquent comme dans l'exercice.\n",
+    "  (par défaut, le dossier courant) s'appliquent comme dans l'exercice. Avec --code,\n"
+    "  une quatrième colonne donne le FormulaCode de l'autre molécule que la réponse\n"
+    "  nomme (vide sans autre molécule dessinable).\n",
     false, "Juge des réponses comme l'exercice : juste, accepté ou faux, et sa phrase."};
 
 } // namespace velinor::tool

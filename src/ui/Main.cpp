@@ -2,6 +2,7 @@
 
 #include "core/answer/folder_judge.h"
 #include "ui/answer_picture.h"
+#include "ui/other_molecule_lookup.h"
 #include "core/bank/bank_text.h"
 #include "core/files/class_folder.h"
 #include "core/text/velinor_error.h"
@@ -162,8 +163,10 @@ QMenu* addMenu(TMainForm* form, QMenuBar* bar, const char* name, const QString& 
 
 TMainForm::TMainForm(velinor::DrillContext& data, Tqui& credits, Tres& scores,
                      velinor::RandomPosition random, QWidget* parent)
-    : QMainWindow(parent), m_cycle(m_renderer, m_surface, *this, std::move(random)), m_data(data),
-      m_credits(credits), m_scores(scores) {
+    : QMainWindow(parent), m_cycle(m_renderer, m_surface, *this, std::move(random)),
+      m_lookup(new velinor::OtherMoleculeLookup(this)), m_data(data), m_credits(credits),
+      m_scores(scores) {
+    connect(m_lookup, &velinor::OtherMoleculeLookup::found, this, &TMainForm::otherMoleculeFound);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Velinor"));
     // The restored bounds; the program opens maximized over them.
@@ -565,7 +568,24 @@ void TMainForm::showVerdict(const std::string& text) {
 }
 
 void TMainForm::showOtherMolecule(const std::string& code) {
+    if (code.empty()) {
+        m_lookup->cancel();
+    }
     m_answerPicture = code.empty() ? QImage() : velinor::pictureWithAnswer(m_surface.image(), code);
+}
+
+void TMainForm::lookUpOtherMolecule(const std::string& expected, const std::string& answer) {
+    m_lookup->start(expected, answer, m_data.folder);
+}
+
+void TMainForm::otherMoleculeFound(const std::string& sentence, const std::string& code) {
+    // Only the correction it was asked for: a new question cancels the lookup.
+    if (m_cycle.state() != velinor::CycleState::Corrected) {
+        return;
+    }
+    showVerdict(sentence);
+    showOtherMolecule(code);
+    Image1->setPicture(m_answerPicture.isNull() ? m_surface.image() : m_answerPicture);
 }
 
 void TMainForm::browseFinished() {

@@ -28,6 +28,9 @@ class QScrollArea;
 class QTimer;
 class QToolButton;
 class Tqui;
+namespace velinor {
+class OtherMoleculeLookup;
+}
 class Tres;
 
 // The main window: the family list, the prompt and the answer box, the formula picture,
@@ -81,6 +84,7 @@ public:
     void browseFinished() override;
     void showVerdict(const std::string& text) override;
     void showOtherMolecule(const std::string& code) override;
+    void lookUpOtherMolecule(const std::string& expected, const std::string& answer) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +99,7 @@ private:
     void familleTextEdited(const QString& text);
     // Runs a step of the drill, reporting its errors, then shows the picture as drawn.
     template <typename Step> void runDrill(Step&& step);
+    void otherMoleculeFound(const std::string& sentence, const std::string& code);
 
     // At the finest screen's pixel ratio, so that the formula is as sharp as the window's text.
     velinor::QtDrawingSurface m_surface{velinor::kPictureWidth, velinor::kPictureHeight,
@@ -103,6 +108,8 @@ private:
     velinor::QuestionCycle m_cycle;
     // The question and the molecule a wrong answer names, while its correction is shown.
     QImage m_answerPicture;
+    // Names and draws, in the background, a molecule the bank does not hold.
+    velinor::OtherMoleculeLookup* m_lookup;
     velinor::DrillContext& m_data;
     // Made after the cycle, gone before it.
     std::unique_ptr<ProgressMenu> m_progress;

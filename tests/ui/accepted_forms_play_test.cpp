@@ -3,6 +3,7 @@
 #include "ui/picture_box.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,11 +135,41 @@ TEST_F(AcceptedFormsPlay, AnswerNamingAnotherMoleculeOfTheBankDrawsItUntilTheNex
     type("");
     EXPECT_EQ(picture->picture(), asked);
 
-    // A molecule the bank lacks is named by the pupil's correct name, and not drawn.
+    // A molecule the bank lacks is named by the pupil's correct name at once; the
+    // teacher's tool, built beside the drill, then draws it without holding the window.
     type("pentan-2-one");
     EXPECT_EQ(verdict(),
               "Ce nom désigne une autre molécule, « pentan-2-one » ; on attend « propanone ».");
     EXPECT_EQ(picture->picture(), asked);
+    QElapsedTimer waited;
+    waited.start();
+    while (picture->picture() == asked && waited.elapsed() < 60000) {
+        QTest::qWait(20);
+    }
+    EXPECT_GT(inkedPixels(picture->picture()), inkedPixels(asked));
+    EXPECT_EQ(verdict(),
+              "Ce nom désigne une autre molécule, « pentan-2-one » ; on attend « propanone ».");
+}
+
+TEST_F(AcceptedFormsPlay, AMoleculeTheBankLacksIsNamedAndDrawnByTheToolThenGoneAtTheNextQuestion) {
+    start();
+    m_form->show();
+    control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
+    emit control<QComboBox>("famille")->activated(0);
+    auto* picture = control<PictureBox>("Image1");
+    const QImage asked = picture->picture();
+    // A misspelt name of another molecule: only the chemistry can say which it is.
+    type("2-éthylpropane");
+    QElapsedTimer waited;
+    waited.start();
+    while (picture->picture() == asked && waited.elapsed() < 60000) {
+        QTest::qWait(20);
+    }
+    EXPECT_GT(inkedPixels(picture->picture()), inkedPixels(asked));
+    EXPECT_TRUE(verdict().contains(QStringLiteral("butane"))) << verdict().toStdString();
+    type("");
+    EXPECT_EQ(label("Label4"), "");
+    EXPECT_NE(picture->picture(), QImage());
 }
 
 TEST_F(AcceptedFormsPlay, WithoutTheFileAnotherSystematicNameIsRight) {

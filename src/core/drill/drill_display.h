@@ -34,6 +34,14 @@ public:
     // The molecule a wrong answer names, as a code to draw beside the molecule asked
     // until the next question; empty when a question is drawn. Optional like the verdict.
     virtual void showOtherMolecule(const std::string& code) { static_cast<void>(code); }
+    // A wrong answer names a molecule the bank does not hold: a display that can reach
+    // the chemistry (the teacher's tool, when installed) may find its name and a code,
+    // then show them through showVerdict and showOtherMolecule, as long as no other
+    // question was drawn meanwhile. The drill never waits for it.
+    virtual void lookUpOtherMolecule(const std::string& expected, const std::string& answer) {
+        static_cast<void>(expected);
+        static_cast<void>(answer);
+    }
 };
 
 } // namespace velinor

@@ -139,6 +139,8 @@ void QuestionCycle::correct(const std::optional<std::string>& answer) {
                                                                 : verdictSentence(verdict));
     if (verdict.other && !verdict.other->code.empty()) {
         m_display.showOtherMolecule(verdict.other->code);
+    } else if (verdict.kind == VerdictKind::OtherMolecule) {
+        m_display.lookUpOtherMolecule(m_current.name, verdict.answer);
     }
     if (m_answeredCount % 5 == 0) {
         m_display.showCredits();
