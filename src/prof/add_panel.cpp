@@ -212,7 +212,7 @@ void AddPanel::add() {
 
 void AddPanel::say(const QString& text, bool refusal) {
     QPalette colours = m_message->palette();
-    colours.setColor(QPalette::WindowText, refusal ? QColor(160, 0, 0) : QColor(0, 0, 128));
+    colours.setColor(QPalette::WindowText, refusal ? refusalRed() : QColor(0, 0, 128));
     m_message->setPalette(colours);
     m_message->setText(text);
 }

@@ -69,12 +69,12 @@ void CheckWindow::showReport(const teacher::BankReport& report) {
         auto* item = new QListWidgetItem(QString::fromStdString(finding.text), m_findings);
         item->setData(kFileRole, QString::fromStdString(finding.file));
         item->setData(kLineRole, finding.line);
-        item->setForeground(finding.fault ? QColor(160, 0, 0) : QColor(90, 90, 90));
+        item->setForeground(finding.fault ? refusalRed() : QColor(90, 90, 90));
         faults += finding.fault ? 1 : 0;
     }
     for (const auto& fault : report.folderFaults) {
         auto* item = new QListWidgetItem(QString::fromStdString(fault), m_findings);
-        item->setForeground(QColor(160, 0, 0));
+        item->setForeground(refusalRed());
         ++faults;
     }
     if (!report.faulty) {

@@ -2,6 +2,7 @@
 
 #include "ui/window_fonts.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -9,6 +10,22 @@ namespace velinor::prof {
 
 QColor panelGreen() {
     return {0, 128, 0};
+}
+
+QColor refusalRed() {
+    return {160, 0, 0};
+}
+
+QLabel* makeMessageLabel(QWidget* parent) {
+    auto* message = new QLabel(parent);
+    message->setObjectName(QStringLiteral("message"));
+    message->setWordWrap(true);
+    message->setTextFormat(Qt::PlainText);
+    message->setFont(arialFont(13));
+    QPalette red = message->palette();
+    red.setColor(QPalette::WindowText, refusalRed());
+    message->setPalette(red);
+    return message;
 }
 
 void setDrillLook(QWidget& window) {

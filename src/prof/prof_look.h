@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QLabel;
 class QWidget;
 
 namespace velinor::prof {
@@ -11,5 +12,9 @@ namespace velinor::prof {
 QColor panelGreen();
 void setDrillLook(QWidget& window);
 void setWhiteField(QWidget& field);
+// The colour of a refusal or a fault, in every window.
+QColor refusalRed();
+// The line under a dialog's form that says why its work was refused, empty until then.
+QLabel* makeMessageLabel(QWidget* parent);
 
 } // namespace velinor::prof

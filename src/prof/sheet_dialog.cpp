@@ -116,14 +116,7 @@ SheetDialog::SheetDialog(const QuestionBank& bank, std::function<void(const QStr
     form->addRow(QStringLiteral("Enregistrer dans :"), outputRow);
     connect(choose, &QPushButton::clicked, this, &SheetDialog::chooseOutput);
 
-    m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("message"));
-    m_message->setWordWrap(true);
-    m_message->setTextFormat(Qt::PlainText);
-    m_message->setFont(arialFont(13));
-    QPalette red = m_message->palette();
-    red.setColor(QPalette::WindowText, QColor(160, 0, 0));
-    m_message->setPalette(red);
+    m_message = makeMessageLabel(this);
     layout->addWidget(m_message);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -26,7 +26,9 @@ constexpr int kColumns = 4;
 
 OtherMoleculeLookup::OtherMoleculeLookup(QObject* parent) : QObject(parent) {}
 
-OtherMoleculeLookup::~OtherMoleculeLookup() { cancel(); }
+OtherMoleculeLookup::~OtherMoleculeLookup() {
+    cancel();
+}
 
 QString OtherMoleculeLookup::toolProgram() {
     const QString beside =
@@ -57,8 +59,8 @@ void OtherMoleculeLookup::start(const std::string& expected, const std::string& 
     m_process->setStandardErrorFile(QProcess::nullDevice());
     connect(m_process, &QProcess::finished, this, &OtherMoleculeLookup::finished);
     m_process->start();
-    const QString line = fromWindows1252(expected) + QLatin1Char('\t') + fromWindows1252(answer) +
-                         QLatin1Char('\n');
+    const QString line =
+        fromWindows1252(expected) + QLatin1Char('\t') + fromWindows1252(answer) + QLatin1Char('\n');
     m_process->write(line.toUtf8());
     m_process->closeWriteChannel();
 }

@@ -38,6 +38,24 @@ protected:
         m_folder.write("formule.txt", kKetoneFormulas);
     }
 
+    // Shows the window, starts a series of the first family and gives its first picture.
+    QImage startFirstFamily() {
+        start();
+        m_form->show();
+        control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
+        emit control<QComboBox>("famille")->activated(0);
+        return control<PictureBox>("Image1")->picture();
+    }
+
+    // Waits, at most a minute, for the picture to change from `shown`.
+    void waitForAnotherPicture(const QImage& shown) {
+        QElapsedTimer waited;
+        waited.start();
+        while (control<PictureBox>("Image1")->picture() == shown && waited.elapsed() < 60000) {
+            QTest::qWait(20);
+        }
+    }
+
     // Types `text` in the answer box and presses Enter.
     void type(const char* text) {
         auto* answer = control<QLineEdit>("Edit1");
@@ -116,12 +134,8 @@ int inkedPixels(const QImage& picture) {
 }
 
 TEST_F(AcceptedFormsPlay, AnswerNamingAnotherMoleculeOfTheBankDrawsItUntilTheNextQuestion) {
-    start();
-    m_form->show();
-    control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
-    emit control<QComboBox>("famille")->activated(0);
+    const QImage asked = startFirstFamily();
     auto* picture = control<PictureBox>("Image1");
-    const QImage asked = picture->picture();
     ASSERT_EQ(label("Label1"), "Mets ci-dessous le nom de la molécule");
 
     type("butanone");
@@ -141,30 +155,18 @@ TEST_F(AcceptedFormsPlay, AnswerNamingAnotherMoleculeOfTheBankDrawsItUntilTheNex
     EXPECT_EQ(verdict(),
               "Ce nom désigne une autre molécule, « pentan-2-one » ; on attend « propanone ».");
     EXPECT_EQ(picture->picture(), asked);
-    QElapsedTimer waited;
-    waited.start();
-    while (picture->picture() == asked && waited.elapsed() < 60000) {
-        QTest::qWait(20);
-    }
+    waitForAnotherPicture(asked);
     EXPECT_GT(inkedPixels(picture->picture()), inkedPixels(asked));
     EXPECT_EQ(verdict(),
               "Ce nom désigne une autre molécule, « pentan-2-one » ; on attend « propanone ».");
 }
 
 TEST_F(AcceptedFormsPlay, AMoleculeTheBankLacksIsNamedAndDrawnByTheToolThenGoneAtTheNextQuestion) {
-    start();
-    m_form->show();
-    control<QTimer>("Timer1")->setInterval(std::chrono::hours(1));
-    emit control<QComboBox>("famille")->activated(0);
+    const QImage asked = startFirstFamily();
     auto* picture = control<PictureBox>("Image1");
-    const QImage asked = picture->picture();
     // A misspelt name of another molecule: only the chemistry can say which it is.
     type("2-éthylpropane");
-    QElapsedTimer waited;
-    waited.start();
-    while (picture->picture() == asked && waited.elapsed() < 60000) {
-        QTest::qWait(20);
-    }
+    waitForAnotherPicture(asked);
     EXPECT_GT(inkedPixels(picture->picture()), inkedPixels(asked));
     EXPECT_TRUE(verdict().contains(QStringLiteral("butane"))) << verdict().toStdString();
     type("");
