@@ -5,6 +5,9 @@
 #include "core/files/windows_handle.h"
 #include "core/files/windows_replace.h"
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -121,9 +124,13 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName, T
     : m_path(std::move(path)), m_displayName(displayName) {
     LockPatience patience(timing, LockPatience::Clock::now());
     std::minstd_rand jitter{std::random_device{}()};
-    // A name made and removed again and again by someone else ends the tries: a hundred
-    // times in a row, since each save of a queue makes the name busy for a moment.
-    int busyNames = 0;
+    // A name made and removed again and again by someone else ends the tries once it has
+    // stayed busy for as long as a save may wait: each save of a queue makes the name
+    // busy for a moment, and on a starved CPU a moment lasts.
+    std::optional<LockPatience::Clock::time_point> busySince;
+    // Tries that did not get the lock: the more there were, the longer the pause, so that
+    // a queue of waiting drills leaves the holder's rename room on a busy machine.
+    int heldTries = 0;
     for (;;) {
         LockPatience::Identity seen;
         WindowsHandle file(openTable(m_path, missing));
@@ -132,11 +139,15 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName, T
             if (isMissing(error) && missing == Missing::Refuse) {
                 throw cannotOpenFile(displayName);
             }
-            if (!isPassing(m_path, error) || ++busyNames > 100) {
+            const auto now = LockPatience::Clock::now();
+            if (!busySince) {
+                busySince = now;
+            }
+            if (!isPassing(m_path, error) || now - *busySince > timing.wait) {
                 throw cannotCreateFile(displayName);
             }
         } else {
-            busyNames = 0;
+            busySince.reset();
             BY_HANDLE_FILE_INFORMATION info{};
             if (!isLockable(file.get(), info)) {
                 throw cannotCreateFile(displayName);
@@ -162,7 +173,8 @@ FileLock::FileLock(std::filesystem::path path, const std::string& displayName, T
         if (patience.exhausted(seen, LockPatience::Clock::now())) {
             throw cannotCreateFile(displayName);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 25));
+        const int spread = 25 << std::min(++heldTries / 8, 3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % spread));
     }
 }
 
