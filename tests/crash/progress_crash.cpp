@@ -12,6 +12,7 @@
 
 #include "core/drill/progress_file.h"
 #include "core/files/file_read.h"
+#include "crash_options.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,19 +65,12 @@ std::string readProgress(const fs::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int kills = 1000;
-    unsigned seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--kills") {
-            kills = std::atoi(argv[i + 1]);
-        } else if (option == "--seed") {
-            seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-        } else {
-            std::fprintf(stderr, "usage: progress_crash [--kills N] [--seed S]\n");
-            return 2;
-        }
+    const auto options = velinor::crash::readCrashOptions(argc, argv, "progress_crash", {});
+    if (!options) {
+        return 2;
     }
+    const int kills = options->kills;
+    const unsigned seed = options->seed;
     const fs::path folder =
         fs::temp_directory_path() / ("velinor-progress-crash-" + std::to_string(::getpid()));
     fs::remove_all(folder);

@@ -12,6 +12,7 @@
 
 #include "core/drill/best_times.h"
 #include "core/files/file_read.h"
+#include "crash_options.h"
 #include "core/text/text_lines.h"
 #include "core/text/velinor_error.h"
 
@@ -178,19 +179,13 @@ std::string plantLock(const fs::path& folder, unsigned kind) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int kills = 1000;
-    unsigned seed = std::random_device{}();
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--kills") {
-            kills = std::atoi(argv[i + 1]);
-        } else if (option == "--seed") {
-            seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-        } else {
-            std::fprintf(stderr, "usage: score_crash [--kills N] [--seed S]\n");
-            return 2;
-        }
+    const auto options = velinor::crash::readCrashOptions(
+        argc, argv, "score_crash", {.kills = 1000, .seed = std::random_device{}()});
+    if (!options) {
+        return 2;
     }
+    const int kills = options->kills;
+    const unsigned seed = options->seed;
     const fs::path folder =
         fs::temp_directory_path() / ("velinor-crash-" + std::to_string(getpid()));
     fs::remove_all(folder);
