@@ -22,8 +22,9 @@ inline constexpr const char* kTeachersGroupName = "Professeurs";
 // 660, moved there from the folder when an older layout kept it beside the bank, else an
 // empty table. Windows: the same two levels with access lists, the « Professeurs » full
 // control, `group` read and run in the folder and modify in `resultats`.
-// Returns one French line (Windows-1252) for each thing done; throws VelinorError saying
-// what stopped it (an unknown group, a folder that cannot be made or changed).
+// Returns one French line (UTF-8, as the tool prints it) for each thing done; throws
+// VelinorError (Windows-1252, as every error of the core) saying what stopped it (an
+// unknown group, a folder that cannot be made or changed).
 std::vector<std::string> initClassFolder(const std::filesystem::path& folder,
                                          const std::string& group);
 
