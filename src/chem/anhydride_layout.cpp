@@ -2,48 +2,63 @@
 
 #include "core/drawing/glyph_dimensions.h"
 
+#include <algorithm>
+
 namespace velinor::chem::writer {
 
 namespace {
 
-std::optional<Units> acylSide(const Molecule& m, int carbonyl, int bridge, bool preferBelow) {
+// A ring on the acyl carbon that carries nothing else, drawn by its own sign.
+std::optional<Units> bareRing(const Molecule& m, int root, int carbonyl) {
+    for (const auto& ring : m.rings) {
+        if (std::find(ring.begin(), ring.end(), root) == ring.end()) {
+            continue;
+        }
+        for (int atom : ring) {
+            for (int n : m.neighbours(atom)) {
+                const bool inThisRing = std::find(ring.begin(), ring.end(), n) != ring.end();
+                if (!inThisRing && !(atom == root && n == carbonyl)) {
+                    return std::nullopt;
+                }
+            }
+        }
+        return Units{Unit{"", "", "", m.ringSign(ring), true}};
+    }
+    return std::nullopt;
+}
+
+// The ways of writing one acyl chain, toward its C=O. The first is the only one the
+// first codes were written with; the others come after it, so a molecule drawn before
+// keeps its code: a chain that ends before its last group (HO or NH2 hanging from its
+// first carbon, CHCl2), a chain through an oxo or formyl C=O, a bare ring.
+std::vector<Units> acylSides(const Molecule& m, int carbonyl, int bridge, bool preferBelow) {
     const auto rest = m.neighboursBut(carbonyl, {bridge});
     if (rest.empty()) {
-        return Units{Unit{"", "", "", "H", true}};
+        return {Units{Unit{"", "", "", "H", true}}};
     }
-    auto side = sideChain(m, rest[0], carbonyl, true, preferBelow);
-    if (!side) {
-        return std::nullopt;
+    std::vector<Units> sides;
+    if (auto side = sideChain(m, rest[0], carbonyl, true, preferBelow)) {
+        sides.push_back(std::move(side->units));
     }
-    return side->units;
+    if (auto side = sideChain(m, rest[0], carbonyl, true, preferBelow, true)) {
+        sides.push_back(std::move(side->units));
+    }
+    if (auto piece = groupPiece(m, rest[0], carbonyl, true, preferBelow)) {
+        sides.push_back(std::move(*piece));
+    }
+    if (m.inRing[at(rest[0])]) {
+        if (auto ring = bareRing(m, rest[0], carbonyl)) {
+            sides.push_back(std::move(*ring));
+        }
+    }
+    return sides;
 }
 
 // In half bonds "_": how long the bond from the upper chain to its C=O may grow.
 constexpr int kLongestAnhydrideBond = 4;
 
-} // namespace
-
-std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
-    std::vector<int> carbonyls;
-    int bridge = -1;
-    for (const Group& group : m.groups) {
-        if (traitsOf(group.kind).place != GlyphPlace::JoinsTwoAcyls) {
-            continue;
-        }
-        // The glyph draws one anhydride: its chains leave the picture's middle both ways.
-        if (!carbonyls.empty()) {
-            return Failure{"plusieurs groupes " + std::string(traitsOf(group.kind).name)};
-        }
-        carbonyls = {group.carbon, group.partner};
-        bridge = group.heteroatom;
-    }
-    auto upperSide = acylSide(m, carbonyls[0], bridge, false);
-    auto lowerSide = acylSide(m, carbonyls[1], bridge, true);
-    if (!upperSide || !lowerSide) {
-        return Failure{"chaîne acyle trop ramifiée"};
-    }
-    Units upper = std::move(*upperSide);
-    Units lower = std::move(*lowerSide);
+std::optional<std::string> layoutSides(const Molecule& m, Units upper, Units lower,
+                                       std::optional<Failure>& first) {
     int upperWidth = advanceOf(labelsOnly(upper));
     int lowerWidth = advanceOf(labelsOnly(lower));
     if (lowerWidth > upperWidth) {
@@ -61,7 +76,6 @@ std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
     // over the lower line's blanks, whose cells would hide it: a longer bond takes the
     // upper C=O away from it, and the lower chain trades blanks for a longer bond.
     const int blanksPerBond = kHalfBondAdvance / blankWidth();
-    std::optional<Failure> first;
     for (int upperBonds = 1; upperBonds <= kLongestAnhydrideBond; ++upperBonds) {
         const int longer = (upperBonds - 1) * kHalfBondAdvance;
         // Rounded to the nearest blank.
@@ -76,11 +90,44 @@ std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
             units.push_back(
                 Unit{std::string(static_cast<std::size_t>(bonds), '_'), "", "", "", true});
             auto layout = clearLayout(m, units);
-            if (std::holds_alternative<std::string>(layout)) {
-                return layout;
+            if (auto* code = std::get_if<std::string>(&layout)) {
+                return std::move(*code);
             }
             if (!first) {
                 first = std::get<Failure>(layout);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
+    std::vector<int> carbonyls;
+    int bridge = -1;
+    for (const Group& group : m.groups) {
+        if (traitsOf(group.kind).place != GlyphPlace::JoinsTwoAcyls) {
+            continue;
+        }
+        // The glyph draws one anhydride: its chains leave the picture's middle both ways.
+        if (!carbonyls.empty()) {
+            return Failure{"plusieurs groupes " + std::string(traitsOf(group.kind).name)};
+        }
+        carbonyls = {group.carbon, group.partner};
+        bridge = group.heteroatom;
+    }
+    const auto upperSides = acylSides(m, carbonyls[0], bridge, false);
+    const auto lowerSides = acylSides(m, carbonyls[1], bridge, true);
+    if (upperSides.empty() || lowerSides.empty()) {
+        return Failure{"chaîne acyle trop ramifiée"};
+    }
+    std::optional<Failure> first;
+    for (const Units& upperSide : upperSides) {
+        for (const Units& lowerSide : lowerSides) {
+            auto layout = layoutSides(m, upperSide, lowerSide, first);
+            if (layout) {
+                return *layout;
             }
         }
     }

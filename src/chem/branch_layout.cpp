@@ -187,10 +187,30 @@ std::vector<int> pathAway(const Molecule& m, int root, int parent, int leaf) {
     return path;
 }
 
+namespace {
+
+// The carbons of the tree that hangs from `root`, away from `parent`, up to its rings.
+void treeCarbons(const Molecule& m, int root, int parent, std::vector<int>& carbons) {
+    if (!m.isCarbon(root) || m.inRing[at(root)]) {
+        return;
+    }
+    carbons.push_back(root);
+    for (int n : m.neighboursBut(root, {parent})) {
+        treeCarbons(m, n, root, carbons);
+    }
+}
+
+} // namespace
+
 std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool leading,
-                                   bool preferBelow) {
+                                   bool preferBelow, bool anyEnd) {
     std::optional<SideChain> best;
-    for (int leaf : leavesFrom(m, root, parent)) {
+    std::vector<int> ends = leavesFrom(m, root, parent);
+    if (anyEnd) {
+        ends.clear();
+        treeCarbons(m, root, parent, ends);
+    }
+    for (int leaf : ends) {
         std::vector<int> path = pathAway(m, root, parent, leaf);
         if (path.empty()) {
             continue;

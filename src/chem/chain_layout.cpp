@@ -197,7 +197,12 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
         } else if (m.isHalogen(atom)) {
             const bool first = ends.halogenFirst && start && !last && n > 1;
             const bool onAnyCarbon = ends.halogenFirst && before != -1;
-            if (!first && (!last || !(onPrimaryCarbon || onAnyCarbon) || m.symbol(atom) == "I")) {
+            // The halogen of an acyl halide other than a chloride, after its C=O; an "I",
+            // narrower than the bond that would end under it, before it.
+            const bool onNeutral = nextToNeutral && !(start && last) &&
+                                   (m.symbol(atom) == "I" ? start : last);
+            if (!first && !onNeutral &&
+                (!last || !(onPrimaryCarbon || onAnyCarbon) || m.symbol(atom) == "I")) {
                 return std::nullopt;
             }
             add(join, m.halogenText(atom));

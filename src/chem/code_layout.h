@@ -168,8 +168,10 @@ struct SideChain {
     Units units;
     int length = 0;
 };
+// With `anyEnd` the chain may stop at any of its carbons, whatever lies past it hung
+// as branches (an OH or NH2 on the last carbon, CHCl2).
 std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool leading,
-                                   bool preferBelow);
+                                   bool preferBelow, bool anyEnd = false);
 
 // --- chains folded under themselves (chain_fold.cpp)
 // Ways of writing the plain run of carbons that ends `units` (or, for `head`, begins

@@ -102,7 +102,13 @@ std::optional<Failure> assignRoles(Molecule& m) {
             continue;
         }
         if (group.kind == GroupKind::AcylHalide && m.symbol(group.heteroatom) != "Cl") {
-            return Failure{"groupe carbonyle lié à " + m.symbol(group.heteroatom)};
+            // Only the chloride has a glyph: another halogen is written after the C=O that
+            // marks no family, as chemists write CH3-CO-Br.
+            if (group.kind != senior->kind) {
+                return Failure{"groupe carbonyle lié à " + m.symbol(group.heteroatom)};
+            }
+            neutralise(m, group);
+            continue;
         }
         for (const int carbon : {group.carbon, group.partner}) {
             if (carbon < 0 ||

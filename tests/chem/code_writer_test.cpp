@@ -76,7 +76,7 @@ TEST(CodeWriter, EveryShippedMoleculeIsDrawnAgainAsTheSameMoleculeInItsFamily) {
 struct NewMolecule {
     const char* name;
     const char* smiles; // written from the name by the nomenclature rules
-    char mark;          // the family of the principal group
+    char mark;          // the family of the principal group; 0 for none of the bank's
 };
 
 // A failing row is named, not dumped as bytes.
@@ -94,7 +94,9 @@ TEST_P(CodeWriterNewMolecules, DrawsTheMoleculeWithItsFamilyMarkAlone) {
         << std::get<CannotDraw>(written).reason;
     const std::string& code = std::get<std::string>(written);
     EXPECT_EQ(structureOf(code), canonicalSmiles(*mol)) << code;
-    EXPECT_EQ(familyMarks(code), std::set<char>{GetParam().mark}) << code;
+    EXPECT_EQ(familyMarks(code),
+              GetParam().mark == 0 ? std::set<char>{} : std::set<char>{GetParam().mark})
+        << code;
     EXPECT_TRUE(pictureFaults(code).empty()) << code;
 }
 
@@ -309,6 +311,34 @@ INSTANTIATE_TEST_SUITE_P(AnhydridesWithATertButyl, CodeWriterNewMolecules,
                                                        "CCCC(=O)OC(=O)C(C)(C)C", 'D'}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Acyl chains with more than straight carbons: a group on the carbon next to the C=O
+// (hung below or above it), an oxo or formyl C=O, a bare ring.
+INSTANTIATE_TEST_SUITE_P(
+    AnhydridesOfSubstitutedAcids, CodeWriterNewMolecules,
+    ::testing::Values(
+        NewMolecule{"cyclohexanecarboxylic_methanoic_anhydride", "O=COC(=O)C1CCCCC1", 'D'},
+        NewMolecule{"benzoic_ethanoic_anhydride", "CC(=O)OC(=O)c1ccccc1", 'D'},
+        NewMolecule{"hydroxy_2_ethanoic_methanoic_anhydride", "O=COC(=O)CO", 'D'},
+        NewMolecule{"hydroxy_4_butanoic_methanoic_anhydride", "O=COC(=O)CCCO", 'D'},
+        NewMolecule{"amino_2_ethanoic_anhydride", "NCC(=O)OC(=O)CN", 'D'},
+        NewMolecule{"methanoic_oxo_2_ethanoic_anhydride", "O=COC(=O)C=O", 'D'},
+        NewMolecule{"chloro_3_oxo_2_hexanoic_methanoic_anhydride", "CCCC(Cl)C(=O)C(=O)OC=O",
+                    'D'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only the chloride has a glyph: another halogen is written after the C=O that marks no
+// family (an iodide before it, narrower than the bond that would end under it), and no
+// series of the bank, whose family is the chlorides, selects the molecule.
+INSTANTIATE_TEST_SUITE_P(
+    AcylHalidesOtherThanChlorides, CodeWriterNewMolecules,
+    ::testing::Values(NewMolecule{"ethanoyl_fluoride", "CC(=O)F", 0},
+                      NewMolecule{"propanoyl_bromide", "CCC(=O)Br", 0},
+                      NewMolecule{"E_but_2_enoyl_bromide", "C/C=C/C(=O)Br", 0},
+                      NewMolecule{"methanoyl_bromide", "O=CBr", 0},
+                      NewMolecule{"propanoyl_iodide", "CCC(=O)I", 0},
+                      NewMolecule{"hydroxy_2_ethanoyl_iodide", "OCC(=O)I", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // An amino group at the ring's left corner, written H2N as a methyl there is H3C, when
 // the group on the right is one that cannot go to the left.
 INSTANTIATE_TEST_SUITE_P(AminoAtTheLeftCorner, CodeWriterNewMolecules,
@@ -418,7 +448,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"two_molecules", "CC.CC", true, "plusieurs molécules"},
         Refused{"double_bond_without_e_or_z", "CC=CC", true, kUnsetDoubleBond},
         Refused{"geminal_diol", "CC(O)(O)C", true, "carbone lié à plusieurs hétéroatomes"},
-        Refused{"acyl_fluoride", "CCC(=O)F", false, "groupe carbonyle lié à F"},
         Refused{"amide_and_acid_marks", "NC(=O)CCC(=O)O", false,
                 "serait à la fois dans « acides carboxyliques » et « amides »"},
         // Only the glyph of the C=C shows its E or Z.
