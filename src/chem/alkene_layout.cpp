@@ -94,6 +94,9 @@ std::variant<std::string, Failure> layoutAlkeneOn(const Molecule& m, int a, int 
             if (sub < 0) {
                 return Units{Unit{"", "", "", "H", true}};
             }
+            if (m.inRing[at(sub)]) {
+                return ringPiece(m, sub, parent, leading, preferBelow);
+            }
             if (auto chain = sideChain(m, sub, parent, leading, preferBelow)) {
                 return chain->units;
             }

@@ -79,8 +79,8 @@ struct Molecule {
     bool isHalogen(int atom) const { return graph.isHalogen(atom); }
     std::string halogenText(int atom) const { return chainTextCode(symbol(atom)); }
     // The C=C and the benzene ring mark their families only in a molecule without a
-    // characteristic group.
-    std::string alkeneSign() const { return principal == nullptr ? "W" : "w"; }
+    // characteristic group; a C=C beside a benzene ring leaves the family to the ring.
+    std::string alkeneSign() const { return familyMark == kAlkeneMark ? "W" : "w"; }
     bool benzene(const std::vector<int>& ring) const { return graph.aromatic[at(ring[0])]; }
     std::string ringSign(const std::vector<int>& ring) const {
         if (!benzene(ring)) {
@@ -216,6 +216,10 @@ private:
 // longest that shows every atom.
 std::optional<Units> groupPiece(const Molecule& m, int root, int parent, bool leading,
                                 bool preferBelow);
+// A ring bonded to the C=C carbon `parent` by its atom `root` and to nothing else, at the
+// C=C's place on the left (`leading`) or right, below the C=C's line or above it.
+std::optional<Units> ringPiece(const Molecule& m, int root, int parent, bool leading,
+                               bool below);
 // `mark` ends the code when no glyph of the chain shows the family.
 std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::string& mark);
 std::variant<std::string, Failure> layoutAnhydride(const Molecule& m);

@@ -168,8 +168,19 @@ std::variant<std::string, Failure> layoutOf(const Molecule& m) {
     if (m.principal != nullptr && m.principal->place == GlyphPlace::JoinsTwoAcyls) {
         return writer::layoutAnhydride(m);
     }
-    if (!m.rings.empty() && m.alkene && m.familyMark == kAlkeneMark) {
-        return Failure{"cycle et double liaison C=C dans la même molécule"};
+    if (!m.rings.empty() && m.alkene) {
+        // The C=C drawn by its glyph with the ring as one of its substituents, as a C=C
+        // whose E or Z the picture must show needs; only where the ring's own layout,
+        // which writes the C=C in line, fails, so molecules drawn before keep their codes.
+        auto ring = m.familyMark == kAlkeneMark
+                        ? Failure{"cycle et double liaison C=C dans la même molécule"}
+                        : writer::layoutRing(m);
+        if (std::holds_alternative<Failure>(ring)) {
+            if (auto alkene = writer::layoutAlkene(m); std::holds_alternative<std::string>(alkene)) {
+                return alkene;
+            }
+        }
+        return ring;
     }
     if (!m.rings.empty()) {
         return writer::layoutRing(m);

@@ -386,6 +386,29 @@ INSTANTIATE_TEST_SUITE_P(
                       NewMolecule{"dimethyl_1_3_cyclopentane", "CC1CCC(C)C1", 'V'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A ring on a C=C whose E or Z the picture must show stands at one of the glyph's
+// places, the family kept by the principal group (or by the benzene ring of a
+// hydrocarbon). SMILES written from the names.
+INSTANTIATE_TEST_SUITE_P(
+    RingOnADoubleBond, CodeWriterNewMolecules,
+    ::testing::Values(
+        NewMolecule{"acide_E_3_phenylprop_2_enoique", "OC(=O)/C=C/c1ccccc1", 'a'},
+        NewMolecule{"acide_Z_3_phenylprop_2_enoique", "OC(=O)/C=C\\c1ccccc1", 'a'},
+        NewMolecule{"acide_E_3_phenylbut_2_enoique", "OC(=O)/C=C(\\C)c1ccccc1", 'a'},
+        NewMolecule{"E_3_phenylprop_2_enal", "O=C/C=C/c1ccccc1", 'A'},
+        NewMolecule{"E_4_phenylbut_3_en_2_one", "CC(=O)/C=C/c1ccccc1", 'B'},
+        NewMolecule{"E_3_phenylprop_2_enoate_de_methyle", "COC(=O)/C=C/c1ccccc1", 'E'},
+        NewMolecule{"E_3_phenylprop_2_en_1_ol", "OC/C=C/c1ccccc1", 'o'},
+        NewMolecule{"E_3_phenylprop_2_en_1_amine", "NC/C=C/c1ccccc1", 'M'},
+        NewMolecule{"chlorure_de_E_3_cyclopentylprop_2_enoyle", "ClC(=O)/C=C/C1CCCC1", 'c'},
+        NewMolecule{"E_1_2_diphenylethene", "c1ccc(cc1)/C=C/c1ccccc1", 'P'},
+        NewMolecule{"Z_1_2_diphenylethene", "c1ccc(cc1)/C=C\\c1ccccc1", 'P'},
+        NewMolecule{"E_prop_1_enylbenzene", "C/C=C/c1ccccc1", 'P'},
+        NewMolecule{"ethenylcyclohexane", "C=CC1CCCCC1", 'W'},
+        NewMolecule{"ethenylcyclopentane", "C=CC1CCCC1", 'W'},
+        NewMolecule{"Z_prop_1_enylcyclohexane", "C/C=C\\C1CCCCC1", 'W'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The drawing language has no wedges: (R)-butan-2-ol is drawn as butan-2-ol.
 // The O of a cyclic ketone stands above the ring: a methyl there would seem to touch it.
 TEST(CodeWriter, ABranchOfACyclicKetoneHangsBelowTheRing) {
@@ -455,7 +478,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "plusieurs doubles liaisons C=C stéréogènes"},
         Refused{"two_stereogenic_double_bonds_and_an_acid", "C/C=C/C=C/C(=O)O", false,
                 "plusieurs doubles liaisons C=C stéréogènes"},
-        Refused{"saturated_ring_and_double_bond", "C=CC1CCCCC1", false,
+        // The ring stands by the C=C's glyph only where it carries nothing else.
+        Refused{"substituted_saturated_ring_and_double_bond", "CC1CCCC1C=C", false,
                 "cycle et double liaison C=C dans la même molécule"},
         Refused{"two_ketones_on_a_ring", "O=C1CCC(=O)C1", false,
                 "cycle portant plusieurs groupes carbonyle"},
@@ -464,8 +488,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "aucune chaîne ne montre tous ses groupes"},
         Refused{"two_substituents_on_one_ring_corner", "CC1(C)CCCCC1", false,
                 "carbone du cycle portant deux substituants"},
-        // Written in line its C=C would lose its E: the ring cannot stand by the glyph.
-        Refused{"ring_and_double_bond_and_acid", "OC(=O)/C=C/c1ccccc1", false,
+        // Written in line its C=C would lose its Z, and the ring, which carries a
+        // methyl, cannot stand by the glyph.
+        Refused{"substituted_ring_and_double_bond_and_acid", "CC1CCCCC1/C=C\\C(=O)O", false,
                 "aucun dessin clair ne tient dans l'image (le dessin se lit comme une autre "
                 "molécule)"},
         Refused{"two_anhydrides", "CC(=O)OC(=O)CCC(=O)OC(C)=O", false,
