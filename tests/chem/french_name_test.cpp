@@ -380,6 +380,8 @@ const NameCase kBank[] = {
     {"C=Cc1ccccc1", "éthénylbenzène"},
     {"CNCc1ccccc1", "N-méthyl-1-phénylméthanamine"},
     {"c1ccccc1CNCc1ccccc1", "N-benzyl-1-phénylméthanamine"},
+    {"OC(=O)/C=C/c1ccccc1", "acide (E)-3-phénylprop-2-énoïque"},
+    {"O=C/C=C/c1ccccc1", "(E)-3-phénylprop-2-énal"},
 };
 
 // Textbook examples and traps beyond the bank, each with the rule it holds.

@@ -361,6 +361,8 @@ constexpr NamedSmiles kShippedBank[] = {
     {"éthénylbenzène", "C=Cc1ccccc1"},
     {"N-méthyl-1-phénylméthanamine", "CNCc1ccccc1"},
     {"N-benzyl-1-phénylméthanamine", "c1ccccc1CNCc1ccccc1"},
+    {"acide (E)-3-phénylprop-2-énoïque", "OC(=O)/C=C/c1ccccc1"},
+    {"(E)-3-phénylprop-2-énal", "O=C/C=C/c1ccccc1"},
 };
 
 struct ShippedMolecule {
