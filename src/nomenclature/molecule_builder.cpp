@@ -33,6 +33,34 @@ std::string number(int n) {
     return std::to_string(n);
 }
 
+// "(2E)-hex-3-ène": the descriptor's locant is no C=C's; which of the two locants is
+// wrong the name does not say.
+std::string misplacedDescriptor(const Stereo& descriptor, const PendingStereo& pending) {
+    if (pending.enes.empty()) {
+        return "descripteur (E)/(Z) sans liaison double";
+    }
+    std::string where;
+    for (std::size_t k = 0; k < pending.enes.size(); ++k) {
+        where += (k == 0 ? "" : k + 1 == pending.enes.size() ? " et " : ", ") +
+                 number(pending.enes[k].first);
+    }
+    const std::string written = number(descriptor.locant) + (descriptor.z ? "Z" : "E");
+    return "le descripteur (" + written + ") porte le locant " + number(descriptor.locant) +
+           (pending.enes.size() == 1 ? ", mais la liaison double est en "
+                                     : ", mais les liaisons doubles sont en ") +
+           where;
+}
+
+std::vector<int> stereogenicEnes(const Molecule& mol, const PendingStereo& pending) {
+    std::vector<int> bonds;
+    for (const auto& [locant, bond] : pending.enes) {
+        if (stereogenic(mol, bond)) {
+            bonds.push_back(bond);
+        }
+    }
+    return bonds;
+}
+
 } // namespace
 
 void MoleculeBuilder::checkLocant(const Hydride& h, const Locant& locant, std::size_t at,
@@ -324,11 +352,14 @@ int MoleculeBuilder::applyStereo() {
                 }
                 if (bond < 0) {
                     throw ReadError{FailureKind::Unreadable, descriptor.at,
-                                    "pas de liaison double en " + number(descriptor.locant) +
-                                        " pour ce descripteur"};
+                                    misplacedDescriptor(descriptor, pending)};
                 }
             } else if (pending.stereo.size() == pending.enes.size()) {
                 bond = pending.enes[index].second;
+            } else if (const auto only = stereogenicEnes(m_mol, pending);
+                       only.size() == pending.stereo.size()) {
+                // "(E)-penta-1,3-diène": of its C=C, one only has a configuration to give.
+                bond = only[index];
             } else {
                 throw ReadError{FailureKind::Unreadable, descriptor.at,
                                 pending.enes.empty()

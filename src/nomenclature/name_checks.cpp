@@ -48,7 +48,7 @@ bool lowestLocantsBroken(const Hydride& h, const BuiltParent& built) {
     if (h.kind == ParentKind::Chain) {
         return criteria(built, [n](int p) { return n - p; }) < written;
     }
-    for (int start = 0; start < n; ++start) {
+    for (int start = 0; start < (h.firstFixed ? 1 : n); ++start) {
         for (const int step : {1, -1}) {
             const auto locantOf = [=](int p) { return ((p - start) * step + 2 * n) % n + 1; };
             if (criteria(built, locantOf) < written) {
@@ -152,6 +152,27 @@ void chainBreaches(const Molecule& mol, const Hydride& h, const BuiltParent& bui
     for (int a = 0; a < mol.atomCount() && !longer; ++a) {
         if (mol.element(a) == Element::C && !inRing[static_cast<std::size_t>(a)]) {
             walk(a);
+        }
+    }
+    // "N-éthylméthanamine": a group on the N of an amine is a chain the amine could have
+    // been named on, the N then on its first carbon.
+    if (h.suffix == Suffix::Amine && built.suffixPositions.size() == 1 && built.nitrogen >= 0 &&
+        required.size() == 1) {
+        const int own = required.front();
+        for (const auto& onNitrogen : mol.neighbors(built.nitrogen)) {
+            const int start = onNitrogen.atom;
+            if (start == own || mol.element(start) != Element::C ||
+                inRing[static_cast<std::size_t>(start)]) {
+                continue;
+            }
+            // The walk keeps to carbons: every chain through `start` stays on its side of N.
+            required = {start};
+            requiredEnds.clear();
+            for (int a = 0; a < mol.atomCount() && !longer; ++a) {
+                if (mol.element(a) == Element::C && !inRing[static_cast<std::size_t>(a)]) {
+                    walk(a);
+                }
+            }
         }
     }
     if (longer) {

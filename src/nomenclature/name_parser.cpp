@@ -92,8 +92,69 @@ public:
         parsed.shape = ParsedName::Shape::Ester;
         requireSuffix(parsed.main, {Suffix::Oate, Suffix::Carboxylate}, "ester");
         of();
-        parsed.second = alkylGroup("e");
+        esterGroups(parsed);
         return parsed;
+    }
+
+    // "de méthyle"; a diester's "de diméthyle" or "d'éthyle et de méthyle".
+    void esterGroups(ParsedName& parsed) {
+        const int acyls = parsed.main.suffixCount;
+        const std::size_t at = m_i;
+        if (acyls == 2) {
+            const Mark m = mark();
+            const int count = multiplier(false);
+            if (count > 0) {
+                try {
+                    parsed.second = alkylGroup("e");
+                    parsed.alkylCount = count;
+                } catch (const ReadError&) {
+                    reset(m);
+                }
+            }
+            if (parsed.second) {
+                if (parsed.alkylCount != acyls) {
+                    fail(at, quoted(multiplierWord(parsed.alkylCount, false)) +
+                                 " : un diester n'a que deux groupes"_w1252);
+                }
+                return;
+            }
+        }
+        const std::size_t secondAt = m_i;
+        try {
+            parsed.second = alkylGroup("e", true);
+        } catch (const ReadError&) {
+            const Mark m = mark();
+            reset({at, m.slips, m.forms});
+            if (acyls == 1 && multiplier(false) > 0) {
+                fail(at, quoted(plainWord(at)) + " : deux groupes pour un seul « -oate »"_w1252);
+            }
+            reset(m);
+            throw;
+        }
+        const std::size_t secondEnd = m_i;
+        if (acyls != 2) {
+            if (!atEnd()) {
+                fail(m_i, "un seul « -oate » : l'ester ne porte qu'un groupe"_w1252);
+            }
+            return;
+        }
+        if (!lit(" et")) {
+            fail(secondAt, "un diester nomme ses deux groupes : « de diméthyle » ou « d'éthyle et de "
+                           "méthyle »"_w1252);
+        }
+        of();
+        const std::size_t thirdAt = m_i;
+        parsed.third = alkylGroup("e");
+        const std::string first = keyOf(secondAt, secondEnd);
+        const std::string other = keyOf(thirdAt, m_i);
+        parsed.alkylsOutOfOrder = first > other;
+        parsed.alkylsRepeated = first == other;
+    }
+
+    // The word typed from `at` to the next blank.
+    std::string plainWord(std::size_t at) const {
+        const std::size_t end = std::min(m_s.find(' ', at), m_s.size());
+        return m_text.lower.substr(at, end - at);
     }
 
     // "acétate de ...": a usual name of the acid part of an ester.
@@ -309,15 +370,17 @@ private:
         return false;
     }
 
-    // An ester's or a halide's alkyl group: "méthyle", "1-méthyléthyle", "tert-butyle".
-    Hydride alkylGroup(std::string_view ending) {
+    // An ester's or a halide's alkyl group: "méthyle", "1-méthyléthyle", "tert-butyle";
+    // `beforeEt`: a diester's first group may end at " et ".
+    Hydride alkylGroup(std::string_view ending, bool beforeEt = false) {
         const std::size_t at = m_i;
+        const auto groupEnds = [&] { return atEnd() || (beforeEt && atEt()); };
         for (const auto& row : kPrefixes) {
             const Mark m = mark();
-            if (row.kind == PrefixKind::Named && word(row.text) && lit(ending) && atEnd()) {
+            if (row.kind == PrefixKind::Named && word(row.text) && lit(ending) && groupEnds()) {
                 return namedGroup(row, at);
             }
-            if (row.kind == PrefixKind::Phenyl && word(row.text) && lit(ending) && atEnd()) {
+            if (row.kind == PrefixKind::Phenyl && word(row.text) && lit(ending) && groupEnds()) {
                 Hydride h;
                 h.kind = ParentKind::Benzene;
                 h.carbons = 6;
@@ -339,11 +402,13 @@ private:
         if (!lit(ending)) {
             fail(m_i, "le groupe se termine par « -yl"_w1252 + std::string(ending) + " »"_w1252);
         }
-        if (!atEnd()) {
+        if (!groupEnds()) {
             unknownFrom(m_i);
         }
         return h;
     }
+
+    bool atEt() const { return std::string_view(m_s).substr(m_i).starts_with(" et "); }
 
     Hydride namedGroup(const PrefixWord& row, std::size_t at) {
         const TypedText systematic = typedText(row.systematic);
@@ -574,7 +639,7 @@ private:
     // Whether the group name just read ends the whole name, as "-yle" or "-ylique".
     bool endsGroup() const {
         const std::string_view rest = std::string_view(m_s).substr(m_i);
-        return rest == "e" || rest == "ique";
+        return rest == "e" || rest == "ique" || rest.starts_with("e et ");
     }
 
     // The longest root that stands here: its carbons, or 0.
@@ -652,6 +717,12 @@ private:
         const Mark start = mark();
         h.group = group;
         h.at = m_i;
+        for (const std::string_view old : {"cis-", "trans-"}) {
+            if (std::string_view(m_s).substr(m_i).starts_with(old)) {
+                fail(m_i, "« cis » et « trans » ne se disent pas ici : la configuration s'écrit (Z) "
+                          "ou (E)"_w1252);
+            }
+        }
         stereo(h.stereo);
         std::vector<Mark> before;
         for (;;) {
@@ -747,6 +818,9 @@ private:
                 return true;
             }
             for (const auto& row : kUsualNames) {
+                if (row.substitutable && word(row.usual)) {
+                    return atWordEnd() && substitutedUsual(h, row);
+                }
                 if (row.place == UsualPlace::Amide && word(row.usual)) {
                     if (!atWordEnd()) {
                         return false;
@@ -786,15 +860,20 @@ private:
         // The C=C: "-2-ène", "a-1,3-diène", "ène"; or "an" of a saturated parent.
         {
             const Mark m = mark();
-            lit("a");
+            const std::size_t euphonicAt = m_i;
+            bool euphonic = lit("a");
             std::vector<Locant> enes;
             if (!(lit("-") && locants(enes) && lit("-"))) {
                 reset(m);
-                lit("a");
+                euphonic = lit("a");
                 enes.clear();
             }
             const int count = multiplier(false);
             if (eneStem()) {
+                // "buta-1,3-diène": the a stands between the stem and a multiplied ène.
+                if (euphonic != (count > 0)) {
+                    m_slips.push_back({SlipKind::EuphonicA, typedAt(euphonicAt)});
+                }
                 h.enes = enes;
                 h.eneCount = count > 0 ? count : std::max<int>(1, static_cast<int>(enes.size()));
                 if (!enes.empty() && static_cast<int>(enes.size()) != h.eneCount) {
@@ -870,6 +949,37 @@ private:
                             "le nombre de locants du suffixe ne va pas avec son multiplicateur"};
         }
         h.suffixLocants = suffixLocants;
+        return true;
+    }
+
+    // "2-chlorotoluène": the usual parent's group on carbon 1, the prefixes numbered from
+    // it. Its own group again makes another parent: "1,2-diméthylbenzène".
+    bool substitutedUsual(Hydride& h, const UsualName& row) {
+        Hydride usual = usualHydride(row, false);
+        if (usual.prefixes.size() != 1) {
+            return false;
+        }
+        PrefixItem own = std::move(usual.prefixes.front());
+        for (const auto& item : h.prefixes) {
+            if (item.key == own.key) {
+                std::string_view group = row.systematic;
+                group.remove_suffix(std::string_view(kParentWords.benzene).size());
+                // Said at the parent's end, past the endings tried before it.
+                throw ReadError{FailureKind::Unreadable, m_i,
+                                quoted(row.usual) + " ne prend pas d'autre groupe " +
+                                    quoted(group) + " : on nomme alors le "_w1252 +
+                                    kParentWords.benzene + " substitué"_w1252};
+            }
+        }
+        own.locants = {Locant{1, false}};
+        own.key.clear(); // no part of the alphabetical order: the parent's own
+        usual.prefixes = {std::move(own)};
+        usual.prefixes.insert(usual.prefixes.end(), h.prefixes.begin(), h.prefixes.end());
+        usual.stereo = h.stereo;
+        usual.stereoInside = h.stereoInside;
+        usual.at = h.at;
+        usual.firstFixed = true;
+        h = std::move(usual);
         return true;
     }
 

@@ -21,6 +21,10 @@ struct ParsedName {
     Shape shape = Shape::Substitutive;
     Hydride main;                  // the parent, the acid, the acyl group
     std::optional<Hydride> second; // the other acid, the ester's or the halide's alkyl group
+    int alkylCount = 1;            // "de diméthyle": a diester's group, twice
+    std::optional<Hydride> third;  // "d'éthyle et de méthyle": a diester's other group
+    bool alkylsOutOfOrder = false; // "de méthyle et d'éthyle"
+    bool alkylsRepeated = false;   // "d'éthyle et d'éthyle"
     Element halogen = Element::Cl;
     bool missingMultiplier = false; // "propan-1,3-ol"
 };

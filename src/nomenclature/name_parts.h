@@ -58,6 +58,7 @@ struct Hydride {
     Suffix suffix = Suffix::None;
     int suffixCount = 0;
     std::vector<Locant> suffixLocants; // empty when left out
+    bool firstFixed = false;           // "2-chlorotoluène": the usual parent's group is on 1
     bool group = false;                // a substituent, named by its free valence
     int freeValence = 0;               // its locant, 0 when left out
     std::size_t at = 0;

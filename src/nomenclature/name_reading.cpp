@@ -79,10 +79,28 @@ Candidate assemble(const ParsedName& parsed, Chooser& chooser) {
     }
     case Shape::Ester: {
         main = builder.build(parsed.main);
-        const BuiltParent group = builder.build(*parsed.second);
-        const int oxygen = mol.addAtom(Element::O);
-        mol.addBond(singleAcyl(main, parsed.main.at), oxygen);
-        mol.addBond(oxygen, group.attach);
+        std::vector<const Hydride*> groups(static_cast<std::size_t>(parsed.alkylCount),
+                                           &*parsed.second);
+        if (parsed.third) {
+            groups.push_back(&*parsed.third);
+            // Which acid end takes which group the name leaves open: a diacid that is not
+            // symmetric gives two molecules, and the name is refused for it.
+            if (chooser.choose(2) == 1) {
+                std::swap(groups[0], groups[1]);
+            }
+        }
+        if (groups.size() == 1) {
+            singleAcyl(main, parsed.main.at);
+        } else if (main.acyl.size() != groups.size()) {
+            throw ReadError{FailureKind::Unreadable, parsed.main.at,
+                            "autant de groupes que de « -oate » : un diester en a deux"_w1252};
+        }
+        for (std::size_t k = 0; k < groups.size(); ++k) {
+            const BuiltParent group = builder.build(*groups[k]);
+            const int oxygen = mol.addAtom(Element::O);
+            mol.addBond(main.acyl[k], oxygen);
+            mol.addBond(oxygen, group.attach);
+        }
         break;
     }
     }
@@ -295,6 +313,15 @@ NameReading readName(std::string_view name) {
         Chosen chosen = choose(parsed);
         if (parsed.missingMultiplier) {
             reading.breaches.push_back({BreachKind::MissingMultiplier, ""});
+        }
+        if (parsed.alkylsOutOfOrder) {
+            reading.breaches.push_back({BreachKind::AlphabeticalOrder, ""});
+        }
+        if (parsed.alkylsRepeated) {
+            reading.breaches.push_back({BreachKind::PrefixesNotGrouped, ""});
+        }
+        if (reading.has(FormKind::LocantsBeforeParent)) {
+            reading.breaches.push_back({BreachKind::LocantPlace, ""});
         }
         if (parsed.shape == ParsedName::Shape::Anhydride && parsed.second &&
             mixedAnhydrideOutOfOrder(text.plain)) {

@@ -26,6 +26,7 @@ enum class SlipKind {
     ElidedE,         // "propan-1,2-diol": the e of -ane dropped before a consonant
     KeptE,           // "propane-2-ol": the e of -ane kept before a vowel
     Elision,         // "de éthyle" for "d'éthyle", or "d'propyle"
+    EuphonicA,       // "but-1,3-diène", "penta-2-ène": the a before a multiplied ène only
 };
 
 struct Slip {
@@ -59,6 +60,7 @@ enum class BreachKind {
     StereoPlace,        // "3-méthyl-(E)-pent-2-ène": the descriptor inside the name
     NeedlessLocant,     // "éthan-1-ol" where no locant is written, in any recommendation
     RingAsParent,       // "cyclopentylméthane": the one ring, larger than the chain, is the parent
+    LocantPlace,        // "2-butanol": a locant stands just before what it numbers (1993, 2013)
 };
 
 struct Breach {

@@ -266,9 +266,12 @@ struct UsualName {
     const char* systematic;
     UsualPlace place;
     UsualStatus status = UsualStatus::Correct;
+    // Whether the name also takes prefixes, its own group on carbon 1: "2-chlorotoluène"
+    // (recommendations of 1979, A-12; substituted by another group than its own only).
+    bool substitutable = false;
 };
 
-inline constexpr std::array<UsualName, 46> kUsualNames{{
+inline constexpr std::array<UsualName, 58> kUsualNames{{
     {"acétone"_w1252, "propanone", UsualPlace::Whole},
     {"acide formique", "acide méthanoïque"_w1252, UsualPlace::Whole},
     {"acide acétique"_w1252, "acide éthanoïque"_w1252, UsualPlace::Whole},
@@ -276,7 +279,7 @@ inline constexpr std::array<UsualName, 46> kUsualNames{{
     {"acide butyrique", "acide butanoïque"_w1252, UsualPlace::Whole},
     {"formaldéhyde"_w1252, "méthanal"_w1252, UsualPlace::Whole},
     {"acétaldéhyde"_w1252, "éthanal"_w1252, UsualPlace::Whole},
-    {"toluène"_w1252, "méthylbenzène"_w1252, UsualPlace::Whole},
+    {"toluène"_w1252, "méthylbenzène"_w1252, UsualPlace::Whole, UsualStatus::Correct, true},
     {"anhydride acétique"_w1252, "anhydride éthanoïque"_w1252, UsualPlace::Whole},
     {"acétamide"_w1252, "éthanamide"_w1252, UsualPlace::Amide},
     {"formamide", "méthanamide"_w1252, UsualPlace::Amide},
@@ -315,6 +318,18 @@ inline constexpr std::array<UsualName, 46> kUsualNames{{
     {"mésitylène"_w1252, "1,3,5-triméthylbenzène"_w1252, UsualPlace::Whole},
     {"styrène"_w1252, "éthénylbenzène"_w1252, UsualPlace::Whole},
     {"benzophénone"_w1252, "diphénylméthanone"_w1252, UsualPlace::Whole},
+    {"isoprène"_w1252, "2-méthylbuta-1,3-diène"_w1252, UsualPlace::Whole},
+    {"aniline", "phénylamine"_w1252, UsualPlace::Whole},
+    {"glycine", "acide 2-aminoéthanoïque"_w1252, UsualPlace::Whole},
+    {"alanine", "acide 2-aminopropanoïque"_w1252, UsualPlace::Whole},
+    {"acide lactique", "acide 2-hydroxypropanoïque"_w1252, UsualPlace::Whole},
+    {"acide oxalique", "acide éthanedioïque"_w1252, UsualPlace::Whole},
+    {"acide malonique", "acide propanedioïque"_w1252, UsualPlace::Whole},
+    {"acide succinique", "acide butanedioïque"_w1252, UsualPlace::Whole},
+    {"acide adipique", "acide hexanedioïque"_w1252, UsualPlace::Whole},
+    {"acide fumarique", "acide (E)-but-2-ènedioïque"_w1252, UsualPlace::Whole},
+    {"acide maléique"_w1252, "acide (Z)-but-2-ènedioïque"_w1252, UsualPlace::Whole},
+    {"acide cinnamique", "acide (E)-3-phénylprop-2-énoïque"_w1252, UsualPlace::Whole},
 }};
 
 } // namespace velinor::nomenclature

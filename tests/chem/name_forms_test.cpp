@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "OC(=O)/C=C/c1ccccc1",
                  "acide (E)-3-phénylprop-2-énoïque",
                  {"acide (2E)-3-phénylprop-2-énoïque"},
-                 {}},
+                 {"acide cinnamique"}},
         FormsRow{"propenal", "C=CC=O", "prop-2-énal", {"propénal"}, {"acroléine"}},
         FormsRow{
             "propenal_without_its_locant", "C=CC=O", "propénal", {"prop-2-énal"}, {"acroléine"}},

@@ -101,6 +101,9 @@ std::string slipSentence(SlipKind slip, const std::string& expected) {
     case SlipKind::Elision:
         return "Devant une voyelle, « de » devient « d' », devant une consonne il reste entier : on écrit "_w1252 +
                name;
+    case SlipKind::EuphonicA:
+        return "Le « a » se place devant « diène », « triène »..., et nulle part ailleurs : on écrit "_w1252 +
+               name;
     }
     return "On écrit "_w1252 + name;
 }
@@ -119,6 +122,9 @@ std::string breachSentence(BreachKind breach, const std::string& expected) {
         if (expected.starts_with(std::string(nomenclature::kClassWords.anhydride) + " ")) {
             return "Les deux acides se citent par ordre alphabétique : "_w1252 + name;
         }
+        if (expected.find(" et ") != std::string::npos) {
+            return "Les deux groupes d'un diester se citent par ordre alphabétique : "_w1252 + name;
+        }
         return "Les préfixes se citent par ordre alphabétique : "_w1252 + name;
     case BreachKind::PrefixesNotGrouped:
         return "Les groupes identiques se regroupent : on écrit "_w1252 + name;
@@ -134,6 +140,8 @@ std::string breachSentence(BreachKind breach, const std::string& expected) {
         return "Le cycle est la chaîne principale : on écrit "_w1252 + name;
     case BreachKind::NeedlessLocant:
         return "Ce nom ne prend pas de locant : "_w1252 + name;
+    case BreachKind::LocantPlace:
+        return "Un locant s'écrit juste devant ce qu'il numérote : "_w1252 + name;
     }
     return "On écrit "_w1252 + name;
 }
