@@ -382,6 +382,9 @@ const NameCase kBank[] = {
     {"c1ccccc1CNCc1ccccc1", "N-benzyl-1-phénylméthanamine"},
     {"OC(=O)/C=C/c1ccccc1", "acide (E)-3-phénylprop-2-énoïque"},
     {"O=C/C=C/c1ccccc1", "(E)-3-phénylprop-2-énal"},
+    {"COC(=O)C(=O)OC", "éthanedioate de diméthyle"},
+    {"CCOC(=O)CC(=O)OCC", "propanedioate de diéthyle"},
+    {"COC(=O)CCC(=O)OC", "butanedioate de diméthyle"},
 };
 
 // Textbook examples and traps beyond the bank, each with the rule it holds.

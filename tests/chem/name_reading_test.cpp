@@ -141,6 +141,11 @@ const ReadCase kTextbook[] = {
     {"english_alkene", "1-butène", "C=CCC"},
     {"english_with_prefix", "2-méthyl-2-butanol", "CCC(C)(C)O"},
     {"english_diol", "1,2-éthanediol", "OCCO"},
+    // A diester: the diacid's -dioate, then its alkyl groups, multiplied or in turn.
+    {"diester", "butanedioate de diméthyle", "COC(=O)CCC(=O)OC"},
+    {"diester_of_oxalic_acid", "éthanedioate de diéthyle", "CCOC(=O)C(=O)OCC"},
+    {"mixed_diester", "propanedioate d'éthyle et de méthyle", "CCOC(=O)CC(=O)OC"},
+    {"mixed_diester_with_elision", "hexanedioate de butyle et d'éthyle", "CCCCOC(=O)CCCCC(=O)OCC"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, TextbookNames, testing::ValuesIn(kTextbook),

@@ -363,6 +363,10 @@ constexpr NamedSmiles kShippedBank[] = {
     {"N-benzyl-1-phénylméthanamine", "c1ccccc1CNCc1ccccc1"},
     {"acide (E)-3-phénylprop-2-énoïque", "OC(=O)/C=C/c1ccccc1"},
     {"(E)-3-phénylprop-2-énal", "O=C/C=C/c1ccccc1"},
+    // Diesters: the diacid's name with -dioate, then each alkyl ("de diméthyle").
+    {"éthanedioate de diméthyle", "COC(=O)C(=O)OC"},
+    {"propanedioate de diéthyle", "CCOC(=O)CC(=O)OCC"},
+    {"butanedioate de diméthyle", "COC(=O)CCC(=O)OC"},
 };
 
 struct ShippedMolecule {

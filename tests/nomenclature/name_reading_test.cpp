@@ -147,6 +147,8 @@ const BreachCase kBreaches[] = {
     {"more_substituted", "3-propylhexane", "4-éthylheptane", BreachKind::LongestChain},
     {"most_substituted", "3-isopropylpentane", "3-éthyl-2-méthylpentane",
      BreachKind::MostSubstituted},
+    {"diester_alphabetical", "propanedioate de méthyle et d'éthyle",
+     "propanedioate d'éthyle et de méthyle", BreachKind::AlphabeticalOrder},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, RuleBroken, testing::ValuesIn(kBreaches),
