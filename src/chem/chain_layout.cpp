@@ -229,6 +229,18 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
 
 } // namespace
 
+std::optional<Units> linkUnits(const Molecule& m, const std::vector<int>& path, int enter,
+                               int exit) {
+    ChainEnds ends;
+    ends.enter = enter;
+    ends.exit = exit;
+    auto candidate = chainUnits(m, path, ends);
+    if (!candidate) {
+        return std::nullopt;
+    }
+    return candidate->units;
+}
+
 std::optional<Units> groupPiece(const Molecule& m, int root, int parent, bool leading,
                                 bool preferBelow) {
     std::optional<ChainCandidate> best;

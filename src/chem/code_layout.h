@@ -220,10 +220,26 @@ std::optional<Units> groupPiece(const Molecule& m, int root, int parent, bool le
 // C=C's place on the left (`leading`) or right, below the C=C's line or above it.
 std::optional<Units> ringPiece(const Molecule& m, int root, int parent, bool leading,
                                bool below);
+// The atoms of `path` written as a chain between the atoms `enter` and `exit` drawn
+// before and after it (a ring's corners), the join before its first atom left empty.
+std::optional<Units> linkUnits(const Molecule& m, const std::vector<int>& path, int enter,
+                               int exit);
+// A substituent of the ring atom `parent` that ends in a second ring carrying nothing
+// else, written outward from `root` (trailing: the chain, then the ring reached by its
+// left corner) or inward to it (leading: the ring, then the chain).
+std::optional<Units> ringEndedPiece(const Molecule& m, int root, int parent, bool leading);
+// A ring bonded to the corner `parent` of another by its atom `root` and to nothing else,
+// hung above or below that corner as a branch: its sign.
+std::optional<std::string> ringBranch(const Molecule& m, int root, int parent, bool above);
 // `mark` ends the code when no glyph of the chain shows the family.
 std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::string& mark);
 std::variant<std::string, Failure> layoutAnhydride(const Molecule& m);
 std::variant<std::string, Failure> layoutAlkene(const Molecule& m);
 std::variant<std::string, Failure> layoutRing(const Molecule& m);
+// The picture of `ring` with its substituents, a second ring among them.
+std::variant<std::string, Failure> layoutRingAt(const Molecule& m, const std::vector<int>& ring);
+// Why `layoutRingAt` drew nothing when no drawing could be built.
+inline constexpr const char* kRingSubstituentTooBranched = "substituant du cycle trop ramifié";
+std::variant<std::string, Failure> layoutRingsApart(const Molecule& m);
 
 } // namespace velinor::chem::writer

@@ -85,12 +85,21 @@ constexpr int kLongestRingBond = 9;
 
 std::variant<std::string, Failure> layoutRing(const Molecule& m) {
     if (m.rings.size() == 2) {
-        return layoutTwoRings(m);
+        // Laid out as one ring with the other on a substituent only where the older
+        // layout failed, so molecules drawn before keep their codes.
+        auto two = layoutTwoRings(m);
+        if (std::holds_alternative<Failure>(two)) {
+            return layoutRingsApart(m);
+        }
+        return two;
     }
     if (m.rings.size() != 1) {
         return Failure{"plus de deux cycles"};
     }
-    const auto& ring = m.rings[0];
+    return layoutRingAt(m, m.rings[0]);
+}
+
+std::variant<std::string, Failure> layoutRingAt(const Molecule& m, const std::vector<int>& ring) {
     const int size = static_cast<int>(ring.size());
     const std::string sign = m.ringSign(ring);
     std::vector<int> substituent(ring.size(), -1);
@@ -105,7 +114,7 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
             ketone = i;
         }
         for (int n : m.neighbours(ring[at(i)])) {
-            if (!m.inRing[at(n)]) {
+            if (std::find(ring.begin(), ring.end(), n) == ring.end()) {
                 // A corner's one bond out of the ring is all the picture has room for.
                 if (substituent[at(i)] >= 0) {
                     return Failure{"carbone du cycle portant deux substituants"};
@@ -170,6 +179,10 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
                     return std::string();
                 }
                 auto text = branchText(m, substituentAt(k), atomAt(k));
+                if (!text) {
+                    text = ringBranch(m, substituentAt(k), atomAt(k),
+                                      k == shape.upperLeft || k == shape.upperRight);
+                }
                 if (text || !chains) {
                     return text;
                 }
@@ -200,6 +213,9 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
                                                              true, false)
                                                 : std::nullopt) {
                         units = *piece;
+                    } else if (auto ended = ringEndedPiece(m, substituentAt(left), atomAt(left),
+                                                           true)) {
+                        units = *ended;
                     } else {
                         continue;
                     }
@@ -234,6 +250,9 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
                     right = groupPiece(m, substituentAt(0), atomAt(0), false, false);
                 }
                 if (!right) {
+                    right = ringEndedPiece(m, substituentAt(0), atomAt(0), false);
+                }
+                if (!right) {
                     continue;
                 }
                 right->front().join = "_";
@@ -260,7 +279,7 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
             }
         }
     }
-    return search.result("substituant du cycle trop ramifié");
+    return search.result(kRingSubstituentTooBranched);
 }
 
 } // namespace velinor::chem::writer

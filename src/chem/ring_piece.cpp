@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+// Rings that stand as pieces of another layout: on a C=C, or on a substituent of a
+// second ring.
+
 namespace velinor::chem::writer {
 
 namespace {
@@ -22,6 +25,30 @@ const std::vector<int>* ringOf(const Molecule& m, int atom) {
     return found;
 }
 
+// True when `ring`'s one bond out of it is the one from `atom` to `outside`.
+bool bareBut(const Molecule& m, const std::vector<int>& ring, int atom, int outside) {
+    for (int a : ring) {
+        for (int n : m.neighbours(a)) {
+            if (std::find(ring.begin(), ring.end(), n) == ring.end() &&
+                !(a == atom && n == outside)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool bare(const Molecule& m, const std::vector<int>& ring) {
+    for (int a : ring) {
+        for (int n : m.neighbours(a)) {
+            if (std::find(ring.begin(), ring.end(), n) == ring.end()) {
+                return bareBut(m, ring, a, n);
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<Units> ringPiece(const Molecule& m, int root, int parent, bool leading,
@@ -32,13 +59,8 @@ std::optional<Units> ringPiece(const Molecule& m, int root, int parent, bool lea
     }
     // The ring's one bond out of it goes to `parent`: a corner of its own carrying
     // anything else would need the room of the ring's own layout.
-    for (int atom : *ring) {
-        for (int n : m.neighbours(atom)) {
-            if (std::find(ring->begin(), ring->end(), n) == ring->end() &&
-                !(atom == root && n == parent)) {
-                return std::nullopt;
-            }
-        }
+    if (!bareBut(m, *ring, root, parent)) {
+        return std::nullopt;
     }
     // On the chain a ring stands on its right corner, which is where a bond from the
     // left reaches a hexagon's left corner only; the pentagon has none. The bond that
@@ -51,6 +73,90 @@ std::optional<Units> ringPiece(const Molecule& m, int root, int parent, bool lea
     // Blanks across the ring's width: from the left its left corner takes the bond, and
     // before a bond to the right its right corner stands where they end.
     return Units{Unit{"", "", "", blanksAcross(2 * kRingRadius) + m.ringSign(*ring), true}};
+}
+
+std::optional<Units> ringEndedPiece(const Molecule& m, int root, int parent, bool leading) {
+    for (int leaf : leavesFrom(m, root, parent)) {
+        const std::vector<int> path = pathAway(m, root, parent, leaf);
+        const std::vector<int>* ring = m.inRing[at(leaf)] ? ringOf(m, leaf) : nullptr;
+        if (path.empty() || ring == nullptr ||
+            !bareBut(m, *ring, leaf, path.size() > 1 ? path[path.size() - 2] : parent)) {
+            continue;
+        }
+        std::vector<int> link(path.begin(), path.end() - 1);
+        const std::string sign = m.ringSign(*ring);
+        if (leading) {
+            std::reverse(link.begin(), link.end());
+            Units units{Unit{"", "", "", sign, true}};
+            if (!link.empty()) {
+                auto chain = linkUnits(m, link, leaf, parent);
+                if (!chain) {
+                    continue;
+                }
+                chain->front().join = "_";
+                units.insert(units.end(), chain->begin(), chain->end());
+            }
+            return units;
+        }
+        // Reached from the left, a ring takes the bond at its left corner: the pentagon
+        // has none.
+        if (ring->size() != 6) {
+            continue;
+        }
+        const std::string across = blanksAcross(2 * kRingRadius) + sign;
+        if (link.empty()) {
+            // The whole bond: the one the caller writes before a piece is half of it.
+            return Units{Unit{"", "", "", "_" + across, true}};
+        }
+        auto chain = linkUnits(m, link, parent, leaf);
+        if (!chain) {
+            continue;
+        }
+        chain->push_back(Unit{"__", "", "", across, true});
+        return chain;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ringBranch(const Molecule& m, int root, int parent, bool above) {
+    const std::vector<int>* ring = m.inRing[at(root)] ? ringOf(m, root) : nullptr;
+    if (ring == nullptr || !bareBut(m, *ring, root, parent)) {
+        return std::nullopt;
+    }
+    // A hexagon below its corner would cover its own bond; the pentagon hangs by a corner
+    // either way.
+    if (ring->size() == 6 && !above) {
+        return std::nullopt;
+    }
+    return m.ringSign(*ring);
+}
+
+std::variant<std::string, Failure> layoutRingsApart(const Molecule& m) {
+    if (std::none_of(m.rings.begin(), m.rings.end(),
+                     [&](const auto& ring) { return bare(m, ring); })) {
+        return Failure{"les deux cycles portent chacun plusieurs substituants"};
+    }
+    std::optional<Failure> first;
+    for (const auto& ring : m.rings) {
+        auto layout = layoutRingAt(m, ring);
+        if (std::holds_alternative<std::string>(layout)) {
+            return layout;
+        }
+        if (!first) {
+            first = std::get<Failure>(layout);
+        }
+    }
+    // The pentagon has no corner to the left for a chain to reach: it stands at the
+    // start of the code or on a corner of the other ring, and where no drawing could even
+    // be tried it could do neither.
+    const bool nothingTried = first->reason == kRingSubstituentTooBranched;
+    if (nothingTried && std::any_of(m.rings.begin(), m.rings.end(), [&](const auto& ring) {
+            return bare(m, ring) && ring.size() == 5;
+        })) {
+        return Failure{"le cyclopentyle ne peut venir qu'en tête de la formule ou sur un "
+                       "coin de l'autre cycle"};
+    }
+    return *first;
 }
 
 } // namespace velinor::chem::writer

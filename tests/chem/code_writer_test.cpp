@@ -409,6 +409,30 @@ INSTANTIATE_TEST_SUITE_P(
         NewMolecule{"Z_prop_1_enylcyclohexane", "C/C=C\\C1CCCCC1", 'W'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two rings: the one that carries more is laid out as a single ring is, the other (which
+// carries nothing else) on its substituent to the right, at its left corner or hung at
+// one of its upper or lower corners. SMILES written from the names.
+INSTANTIATE_TEST_SUITE_P(
+    TwoRings, CodeWriterNewMolecules,
+    ::testing::Values(
+        NewMolecule{"cyclopentylbenzene", "c1ccc(cc1)C1CCCC1", 'P'},
+        NewMolecule{"cyclohexyl_1_methyl_2_benzene", "Cc1ccccc1C1CCCCC1", 'P'},
+        NewMolecule{"cyclopentyl_1_methyl_3_benzene", "Cc1cccc(c1)C1CCCC1", 'P'},
+        NewMolecule{"fluoro_2_cyclopentyl_benzene", "FC1CCCC1c1ccccc1", 'P'},
+        NewMolecule{"cyclohexyl_2_cyclopentan_1_amine", "NC1CCCC1C1CCCCC1", 'M'},
+        NewMolecule{"phenyl_2_cyclohexan_1_ol", "OC1CCCCC1c1ccccc1", 'o'},
+        NewMolecule{"cyclopentyl_2_cyclohexyl_methanol", "OCC1CCCCC1C1CCCC1", 'o'},
+        NewMolecule{"benzoate_de_cyclohexyle", "O=C(OC1CCCCC1)c1ccccc1", 'E'},
+        NewMolecule{"cyclohexanecarboxylate_de_phenyle", "O=C(Oc1ccccc1)C1CCCCC1", 'E'},
+        NewMolecule{"bromo_2_benzoate_de_cyclohexyle", "Brc1ccccc1C(=O)OC1CCCCC1", 'E'},
+        NewMolecule{"methanoate_de_cyclohexyl_2_phenylmethyle", "O=COCc1ccccc1C1CCCCC1", 'E'},
+        NewMolecule{"amino_2_N_cyclohexyl_2_phenylethanamide", "NC(C(=O)NC1CCCCC1)c1ccccc1",
+                    'Z'},
+        NewMolecule{"N_cyclohexyl_2_phenyl_propanamide", "CCC(=O)Nc1ccccc1C1CCCCC1", 'Z'},
+        NewMolecule{"cyclopentyl_1_phenyl_5_hexane_1_3_dione", "CC(CC(=O)CC(=O)C1CCCC1)c1ccccc1",
+                    'B'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The drawing language has no wedges: (R)-butan-2-ol is drawn as butan-2-ol.
 // The O of a cyclic ketone stands above the ring: a methyl there would seem to touch it.
 TEST(CodeWriter, ABranchOfACyclicKetoneHangsBelowTheRing) {
@@ -493,6 +517,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"substituted_ring_and_double_bond_and_acid", "CC1CCCCC1/C=C\\C(=O)O", false,
                 "aucun dessin clair ne tient dans l'image (le dessin se lit comme une autre "
                 "molécule)"},
+        Refused{"two_rings_each_substituted", "CC1CCCCC1C1CCCC1Br", false,
+                "les deux cycles portent chacun plusieurs substituants"},
+        // The ester's O can only lead to the right, where the pentagon has no corner.
+        Refused{"cyclopentyl_ester_of_a_ring_acid", "O=C(OC1CCCC1)C1CCCCC1", false,
+                "le cyclopentyle ne peut venir qu'en tête de la formule ou sur un coin de "
+                "l'autre cycle"},
         Refused{"two_anhydrides", "CC(=O)OC(=O)CCC(=O)OC(C)=O", false,
                 "plusieurs groupes anhydride d'acide"},
         Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC", false,
