@@ -112,7 +112,7 @@ std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
         }
         // The glyph draws one anhydride: its chains leave the picture's middle both ways.
         if (!carbonyls.empty()) {
-            return Failure{"plusieurs groupes " + std::string(traitsOf(group.kind).name)};
+            return Failure{"plusieurs groupes " + groupName(group.kind)};
         }
         carbonyls = {group.carbon, group.partner};
         bridge = group.heteroatom;

@@ -21,25 +21,14 @@ using writer::Role;
 // "« alcènes » et « alcools »": the families of the marks by the labels of the shipped
 // famille.txt, in its order, since the teacher knows them by these (UTF-8).
 std::string shippedFamilyLabels(const std::set<char>& marks) {
-    static const std::pair<char, const char*> labels[] = {{'V', "alcanes"},
-                                                          {'W', "alcènes"},
-                                                          {'P', "composés aromatiques"},
-                                                          {'o', "alcools"},
-                                                          {'A', "aldéhydes"},
-                                                          {'B', "cétones"},
-                                                          {'a', "acides carboxyliques"},
-                                                          {'E', "esters"},
-                                                          {'c', "chlorures d'acyle"},
-                                                          {'X', "halogénoalcanes"},
-                                                          {'M', "amines"},
-                                                          {'Z', "amides"},
-                                                          {'D', "anhydrides d'acide"}};
+    static constexpr char kShippedOrder[] = {'V', 'W', 'P', 'o', 'A', 'B', 'a',
+                                             'E', 'c', 'X', 'M', 'Z', 'D'};
     std::string text;
     std::size_t left = marks.size();
-    for (const auto& [mark, label] : labels) {
+    for (const char mark : kShippedOrder) {
         if (marks.count(mark)) {
             --left;
-            text += "« " + std::string(label) + " »" + (left > 1 ? ", " : left == 1 ? " et " : "");
+            text += "« " + familyLabel(mark) + " »" + (left > 1 ? ", " : left == 1 ? " et " : "");
         }
     }
     return text;

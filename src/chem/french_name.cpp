@@ -253,7 +253,7 @@ std::string writeRing(const MoleculeGraph& graph, const std::vector<const Group*
     }
     const bool benzene = graph.aromatic[at(attachment)];
     if (benzene && principal.size() > 1) {
-        unnamable("plusieurs groupes " + std::string(traitsOf(principal.front()->kind).name) +
+        unnamable("plusieurs groupes " + groupName(principal.front()->kind) +
                   " sur un cycle benzénique");
     }
     const NumberedChain numbered = numberRing(context, ring, benzene ? attachment : -1, -1);
@@ -584,8 +584,8 @@ std::string nameMolecule(const MoleculeGraph& graph) {
     const GroupKind principal = senior->kind;
     for (const auto& group : groups) {
         if (group.kind != principal && !namedAsPrefix(group)) {
-            unnamable("fonctions " + std::string(traitsOf(principal).name) + " et " +
-                      std::string(traitsOf(group.kind).name) +
+            unnamable("fonctions " + groupName(principal) + " et " +
+                      groupName(group.kind) +
                       " : la seconde ne se nomme pas en préfixe au lycée");
         }
     }
@@ -602,7 +602,7 @@ std::string nameMolecule(const MoleculeGraph& graph) {
     if (single) {
         for (const auto& group : groups) {
             if (group.kind == principal && &group != &*senior) {
-                unnamable("plusieurs groupes " + std::string(traitsOf(principal).name));
+                unnamable("plusieurs groupes " + groupName(principal));
             }
         }
     }

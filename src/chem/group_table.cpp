@@ -1,5 +1,7 @@
 #include "chem/group_table.h"
 
+#include "core/text/windows1252.h"
+
 namespace velinor::chem {
 
 namespace {
@@ -45,6 +47,29 @@ const GroupTraits& traitsOf(Perception perception) {
         }
     }
     return kGroupTable.back(); // not reached: every perception has its row
+}
+
+std::string groupName(GroupKind kind) {
+    return windows1252ToUtf8(traitsOf(kind).words.group);
+}
+
+std::string familyLabel(char mark) {
+    const std::pair<char, const char*> withoutGroup[] = {
+        {kAlkaneMark, nomenclature::kFamilyWords.alkanes},
+        {kAlkeneMark, nomenclature::kFamilyWords.alkenes},
+        {kBenzeneMark, nomenclature::kFamilyWords.aromatics},
+        {kHalogenoalkaneMark, nomenclature::kFamilyWords.halogenoalkanes}};
+    for (const auto& [own, label] : withoutGroup) {
+        if (own == mark) {
+            return windows1252ToUtf8(label);
+        }
+    }
+    for (const GroupTraits& row : kGroupTable) {
+        if (row.mark == mark) {
+            return windows1252ToUtf8(row.words.family);
+        }
+    }
+    return std::string(1, mark);
 }
 
 } // namespace velinor::chem

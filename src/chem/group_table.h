@@ -3,6 +3,7 @@
 #include "chem/name_assembly.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace velinor::chem {
@@ -54,8 +55,8 @@ struct GroupTraits {
     // Whether the picture shows the mark where the group is (the glyph of a C=O, the OH
     // of an alcohol); otherwise the code of a molecule of its family ends with it.
     bool markDrawn;
-    // As refusals cite it: "acide carboxylique", "ester"...
-    std::string_view name;
+    // As refusals cite it and its family: "acide carboxylique", "acides carboxyliques".
+    nomenclature::GroupWord words;
     Suffix suffix;
     // Whether it may be cited as a prefix beside a more senior principal group, when it
     // hangs on a carbon.
@@ -71,26 +72,32 @@ struct GroupTraits {
 // One row per kind, most senior first.
 inline constexpr std::array kGroupTable = {
     GroupTraits{GroupKind::Acid, Perception::HydroxyOnCarbonyl, 'a', GlyphPlace::EndsChain, true,
-                "acide carboxylique", Suffix::Oic, false, false},
+                nomenclature::kGroupWords.acid, Suffix::Oic, false, false},
     GroupTraits{GroupKind::Anhydride, Perception::AcyloxyOnCarbonyl, 'D', GlyphPlace::JoinsTwoAcyls,
-                true, "anhydride d'acide", Suffix::Oic, false, true},
+                true, nomenclature::kGroupWords.anhydride, Suffix::Oic, false, true},
     GroupTraits{GroupKind::Ester, Perception::AlkoxyOnCarbonyl, 'E', GlyphPlace::BeforeHeteroatom,
-                true, "ester", Suffix::Oate, false, true},
+                true, nomenclature::kGroupWords.ester, Suffix::Oate, false, true},
     GroupTraits{GroupKind::AcylHalide, Perception::HalogenOnCarbonyl, 'c', GlyphPlace::EndsChain,
-                true, "halogénure d'acyle", Suffix::Oyl, false, true},
+                true, nomenclature::kGroupWords.acylHalide, Suffix::Oyl, false, true},
     GroupTraits{GroupKind::Amide, Perception::NitrogenOnCarbonyl, 'Z', GlyphPlace::BeforeHeteroatom,
-                true, "amide", Suffix::Amide, false, true},
+                true, nomenclature::kGroupWords.amide, Suffix::Amide, false, true},
     GroupTraits{GroupKind::Aldehyde, Perception::HydrogenOnCarbonyl, 'A', GlyphPlace::EndsChain,
-                true, "aldéhyde", Suffix::Al, true, false},
+                true, nomenclature::kGroupWords.aldehyde, Suffix::Al, true, false},
     GroupTraits{GroupKind::Ketone, Perception::CarbonsOnCarbonyl, 'B', GlyphPlace::InsideChain,
-                true, "cétone", Suffix::One, true, false},
+                true, nomenclature::kGroupWords.ketone, Suffix::One, true, false},
     GroupTraits{GroupKind::Alcohol, Perception::HydroxyOnCarbon, 'o', GlyphPlace::None, true,
-                "alcool", Suffix::Ol, true, false},
+                nomenclature::kGroupWords.alcohol, Suffix::Ol, true, false},
     GroupTraits{GroupKind::Amine, Perception::NitrogenOnCarbon, 'M', GlyphPlace::None, false,
-                "amine", Suffix::Amine, true, false},
+                nomenclature::kGroupWords.amine, Suffix::Amine, true, false},
 };
 
 const GroupTraits& traitsOf(GroupKind kind);
+
+// The group's name, UTF-8, as refusals cite it: "ester".
+std::string groupName(GroupKind kind);
+
+// The family of a mark, UTF-8, as the shipped famille.txt labels it: "esters".
+std::string familyLabel(char mark);
 
 // The row of the group the finder sees.
 const GroupTraits& traitsOf(Perception perception);

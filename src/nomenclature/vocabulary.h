@@ -229,6 +229,48 @@ struct ClassWords {
 
 inline constexpr ClassWords kClassWords{"acide", "anhydride", "de", "d'", "amine", "alcool"};
 
+// A characteristic group as a sentence names it (« plusieurs groupes ester »), and the
+// family of its molecules as the shipped famille.txt labels it (« esters »).
+struct GroupWord {
+    const char* group;
+    const char* family;
+};
+
+struct GroupWords {
+    GroupWord acid;
+    GroupWord anhydride;
+    GroupWord ester;
+    GroupWord acylHalide;
+    GroupWord amide;
+    GroupWord aldehyde;
+    GroupWord ketone;
+    GroupWord alcohol;
+    GroupWord amine;
+};
+
+inline constexpr GroupWords kGroupWords{
+    {"acide carboxylique", "acides carboxyliques"},
+    {"anhydride d'acide", "anhydrides d'acide"},
+    {"ester", "esters"},
+    {"halogénure d'acyle"_w1252, "chlorures d'acyle"},
+    {"amide", "amides"},
+    {"aldéhyde"_w1252, "aldéhydes"_w1252},
+    {"cétone"_w1252, "cétones"_w1252},
+    {"alcool", "alcools"},
+    {"amine", "amines"},
+};
+
+// The families of the molecules without a characteristic group.
+struct FamilyWords {
+    const char* alkanes;
+    const char* alkenes;
+    const char* aromatics;
+    const char* halogenoalkanes;
+};
+
+inline constexpr FamilyWords kFamilyWords{"alcanes", "alcènes"_w1252, "composés aromatiques"_w1252,
+                                          "halogénoalcanes"_w1252};
+
 // "chlorure de ..." names an acyl halide, or a halogenoalkane by its alkyl group.
 struct HalideWord {
     const char* text;

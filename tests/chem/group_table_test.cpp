@@ -2,6 +2,8 @@
 
 #include "chem/programme_elements.h"
 #include "core/drawing/drawing_language.h"
+#include "core/text/text_lines.h"
+#include "core/text/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@ namespace {
 TEST(GroupTable, EveryFamilyHasItsOwnMarkOfTheDrawingLanguage) {
     std::set<char> marks = {kBenzeneMark, kAlkeneMark, kHalogenoalkaneMark, kAlkaneMark};
     for (const GroupTraits& row : kGroupTable) {
-        SCOPED_TRACE(std::string(row.name));
+        SCOPED_TRACE(groupName(row.kind));
         EXPECT_TRUE(marksFamily(row.mark));
         EXPECT_TRUE(marks.insert(row.mark).second);
     }
@@ -22,10 +24,26 @@ TEST(GroupTable, EveryFamilyHasItsOwnMarkOfTheDrawingLanguage) {
     }
 }
 
+// A refusal names the families as the teacher reads them in the shipped famille.txt.
+TEST(GroupTable, EveryMarkIsNamedAsTheShippedFamilyFile) {
+    const auto lines = readLines(std::filesystem::path(VELINOR_DATA_DIR) / "famille.txt",
+                                 "famille.txt");
+    int marks = 0;
+    for (const std::string& line : lines) {
+        const std::size_t slash = line.rfind('/');
+        if (slash == std::string::npos || line.size() != slash + 2) {
+            continue;
+        }
+        EXPECT_EQ(familyLabel(line.back()), windows1252ToUtf8(line.substr(0, slash)));
+        ++marks;
+    }
+    EXPECT_GE(marks, 10);
+}
+
 // A mark the picture shows must draw something; a mark the code merely ends with must not.
 TEST(GroupTable, AMarkDrawsWhereTheGroupIsOrNothingAtAll) {
     for (const GroupTraits& row : kGroupTable) {
-        SCOPED_TRACE(std::string(row.name));
+        SCOPED_TRACE(groupName(row.kind));
         const ChainRole role = signOf(row.mark).onChain;
         const bool drawsNothing = role == ChainRole::Nothing || role == ChainRole::Amine;
         EXPECT_EQ(drawsNothing, !row.markDrawn);
@@ -72,7 +90,7 @@ TEST(GroupTable, GlyphPlacesFollowTheGroups) {
         EXPECT_EQ(traitsOf(kind).place, GlyphPlace::EndsChain);
     }
     for (const GroupTraits& row : kGroupTable) {
-        SCOPED_TRACE(std::string(row.name));
+        SCOPED_TRACE(groupName(row.kind));
         EXPECT_EQ(&traitsOf(row.perception), &row);
         const ChainRole role = signOf(row.mark).onChain;
         EXPECT_EQ(row.carbonylGlyph(), role != ChainRole::Nothing && role != ChainRole::Amine &&
