@@ -1,8 +1,11 @@
 #include "app/class_folder_setting.h"
 
-#include <fstream>
+#include "core/files/file_read.h"
+#include "core/text/velinor_error.h"
+
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velinor {
 
@@ -20,11 +23,25 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 std::optional<std::filesystem::path> classFolderInSettings(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    // Read without a stream, whose locale would wake all of the C++ library's facets at
+    // every start, and looked for first: the file is most often absent, and an exception
+    // thrown at every start would page in the unwinder.
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    try {
+        bytes = readRegularFile(file, std::string());
+    } catch (const VelinorError&) {
+        return std::nullopt;
+    }
     std::optional<std::filesystem::path> folder;
-    std::string line;
-    while (in && std::getline(in, line)) {
-        const std::string_view text = trimmed(line);
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view text = trimmed(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         const std::size_t equals = text.find('=');
         if (text.empty() || text.front() == '#' || equals == std::string_view::npos ||
             trimmed(text.substr(0, equals)) != kClassFolderKey) {

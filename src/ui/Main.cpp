@@ -227,7 +227,7 @@ void TMainForm::createControls() {
 
     Image2 = new PictureBox(m_content);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPicture(velinor::decorativePicture().toImage());
+    Image2->setPicture(velinor::decorativePicture());
     Image2->setGeometry(QRect(QPoint(432, 192), Image2->picture().size()));
     connect(Image2, &PictureBox::clicked, this, &TMainForm::Scores1Click);
 

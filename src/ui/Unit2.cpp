@@ -45,7 +45,7 @@ void Tqui::createControls() {
     picture->setObjectName(QStringLiteral("ProgramIcon"));
     picture->setGeometry(2, 10, 240, 180);
     picture->setScaledContents(true);
-    picture->setPixmap(velinor::decorativePicture());
+    picture->setPixmap(QPixmap::fromImage(velinor::decorativePicture()));
 
     auto* ok = new GlyphButton(QStringLiteral("   VU"), QPixmap(), this);
     ok->setObjectName(QStringLiteral("OKButton"));

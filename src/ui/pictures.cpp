@@ -2,26 +2,29 @@
 
 #include "core/drawing/formula_renderer.h"
 #include "paint/qt_drawing_surface.h"
+#include "ui/window_fonts.h"
 
 #include <QPainter>
 
 namespace velinor {
 
-QPixmap decorativePicture() {
-    // A benzene ring with a carboxylic acid, drawn by the formula renderer itself.
-    QtDrawingSurface surface(240, 180);
-    FormulaRenderer renderer(surface);
-    renderer.setCode("P_a");
-    surface.fillRect(0, 0, 240, 180);
-    renderer.setChainPos({80, 80});
-    renderer.rad();
-    QPixmap picture = QPixmap::fromImage(surface.image());
+QImage decorativePicture() {
+    // A benzene ring with a carboxylic acid, drawn by the formula renderer itself. The
+    // surface goes before the title is painted, so that the picture is never copied.
+    QImage picture;
+    {
+        QtDrawingSurface surface(240, 180);
+        FormulaRenderer renderer(surface);
+        renderer.setCode("P_a");
+        surface.fillRect(0, 0, 240, 180);
+        renderer.setChainPos({80, 80});
+        renderer.rad();
+        picture = surface.image();
+    }
     QPainter painter(&picture);
     painter.setPen(QColor(0, 128, 0));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(22);
-    font.setBold(true);
-    painter.setFont(font);
+    // The family list and hint of the windows' Arial, whose fallbacks are looked up once.
+    painter.setFont(arialFont(22, true));
     painter.drawText(QRect(0, 140, 240, 36), Qt::AlignCenter, QStringLiteral("Velinor"));
     painter.drawRect(0, 0, 239, 179);
     return picture;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace velinor {
@@ -8,7 +9,7 @@ namespace velinor {
 // The program's own pictures, drawn at run time so that nothing but code is shipped.
 
 // The 240 x 180 decorative picture of the main window and of the credits window.
-QPixmap decorativePicture();
+QImage decorativePicture();
 // The 32 x 32 program icon, as a picture and as the windows' icon.
 QPixmap programIconPicture();
 QIcon programIcon();
