@@ -85,7 +85,11 @@ BuiltParent MoleculeBuilder::build(const Hydride& h, bool acylOnly) {
     if (h.kind == ParentKind::Nitrogen) {
         built.nitrogen = m_mol.addAtom(Element::N);
         for (const auto& item : h.prefixes) {
-            if (!item.locants.empty()) {
+            // "N-méthylpropylamine": all the groups are on N, which may say so.
+            const bool onNitrogen =
+                std::all_of(item.locants.begin(), item.locants.end(),
+                            [](const Locant& locant) { return locant.nitrogen; });
+            if (!onNitrogen) {
                 throw ReadError{FailureKind::Unreadable, item.at,
                                 "pas de locant devant les groupes d'une amine nommée par "
                                 "eux"_w1252};

@@ -834,8 +834,10 @@ private:
                     return true;
                 }
             }
+            const std::size_t amineAt = m_i;
             if (!h.prefixes.empty() && word(kClassWords.amine) && atWordEnd()) {
                 h.kind = ParentKind::Nitrogen;
+                groupOfAmine(h, amineAt);
                 m_forms.push_back({FormKind::AmineByGroups, ""});
                 return true;
             }
@@ -950,6 +952,39 @@ private:
         }
         h.suffixLocants = suffixLocants;
         return true;
+    }
+
+    // "2-méthylpropylamine": numbered prefixes before « amine » are one group's, which
+    // the amine carries on its N; "N-méthylpropylamine" keeps its groups apart.
+    void groupOfAmine(Hydride& h, std::size_t amineAt) {
+        bool numbered = false;
+        for (const auto& item : h.prefixes) {
+            for (const auto& locant : item.locants) {
+                if (locant.nitrogen) {
+                    return;
+                }
+                numbered = true;
+            }
+        }
+        if (!numbered) {
+            return;
+        }
+        const Mark end = mark();
+        const std::size_t begin = h.prefixes.front().at;
+        m_i = begin;
+        auto group = std::make_shared<Hydride>();
+        std::size_t furthest = m_i;
+        std::optional<ReadError> error;
+        const bool whole = hydride(*group, true, furthest, error) && m_i == amineAt;
+        // The group's words were read once already, with their slips and forms.
+        reset(end);
+        if (whole) {
+            PrefixItem item;
+            item.group = group;
+            item.at = begin;
+            item.key = keyOf(begin, amineAt);
+            h.prefixes = {std::move(item)};
+        }
     }
 
     // "2-chlorotoluène": the usual parent's group on carbon 1, the prefixes numbered from
