@@ -17,9 +17,24 @@ namespace {
 // The lower-left text's cell reaches this far past the start of the C=C's lower-left bond.
 constexpr int kLowerLeftBondUnderText = 2;
 
+// How hard the writer tries, each way only once the ones before failed, so that a molecule
+// drawn before keeps its code.
+enum class Pass {
+    Plain,
+    // The upper chains, too long for the picture's width, folded under themselves.
+    Folded,
+    // A substituent's end hung from the carbon before it (CH2 with I or OH below it), and a
+    // second C=C written in line with its E or Z shown by a branch above or below.
+    Hung,
+};
+
+// Substituents tried for each place, and drawings offered for one assignment, at most.
+constexpr std::size_t kHungChoices = 3;
+constexpr int kHungOffers = 24;
+
 // The C=C drawn by the glyph, between `a` and `b`; any other C=C of the molecule is
 // written in line in a substituent.
-std::variant<std::string, Failure> layoutAlkeneOn(const Molecule& m, int a, int b, bool fold) {
+std::variant<std::string, Failure> layoutAlkeneOn(const Molecule& m, int a, int b, Pass pass) {
     auto substituents = [&](int atom, int other) {
         std::vector<int> subs = m.neighboursBut(atom, {other});
         while (subs.size() < 2) {
@@ -105,52 +120,93 @@ std::variant<std::string, Failure> layoutAlkeneOn(const Molecule& m, int a, int 
             }
             return groupPiece(m, sub, parent, leading, preferBelow);
         };
-        auto ul = piece(s.ul, s.left, true, false);
-        auto ur = piece(s.ur, s.right, false, false);
-        auto lr = piece(s.lr, s.right, false, true);
-        auto ll = piece(s.ll, s.left, true, true);
-        if (!ul || !ur || !lr || !ll) {
-            continue;
-        }
-        if (fold) {
-            // The upper chains, which run out of the picture first, folded under themselves.
-            auto right = foldedRuns(*ur, false);
-            auto left = foldedRuns(*ul, true);
-            if (right.empty() && left.empty()) {
+        // Every place's first choice is the earlier passes' own drawing.
+        bool earlier = true;
+        auto choices = [&](int sub, int parent, bool leading, bool preferBelow) {
+            std::vector<Units> result;
+            if (auto first = piece(sub, parent, leading, preferBelow)) {
+                result.push_back(std::move(*first));
+            } else {
+                earlier = false;
+            }
+            if (pass == Pass::Hung && sub >= 0) {
+                // Written leftwards from the lower-left bond, a C=C in line with its branch
+                // would be read backwards, at the picture's edge.
+                const bool lowerLeft = leading && preferBelow;
+                for (Units& hung : hungSideChains(m, sub, parent, leading, preferBelow)) {
+                    const bool inLine = std::any_of(hung.begin(), hung.end(), [](const Unit& unit) {
+                        return unit.join == std::string(1, chainSign(ChainRole::InlineDoubleBond));
+                    });
+                    if (result.size() < kHungChoices && !(lowerLeft && inLine)) {
+                        result.push_back(std::move(hung));
+                    }
+                }
+            }
+            return result;
+        };
+        const auto ulChoices = choices(s.ul, s.left, true, false);
+        const auto urChoices = choices(s.ur, s.right, false, false);
+        const auto lrChoices = choices(s.lr, s.right, false, true);
+        const auto llChoices = choices(s.ll, s.left, true, true);
+        int offers = 0;
+        for (std::size_t combination = 0; combination < ulChoices.size() * urChoices.size() *
+                                                            lrChoices.size() * llChoices.size() &&
+                                          offers < kHungOffers;
+             ++combination) {
+            std::size_t rest = combination;
+            auto pick = [&](const std::vector<Units>& from) {
+                const std::size_t index = rest % from.size();
+                rest /= from.size();
+                return std::optional<Units>(from[index]);
+            };
+            auto ul = pick(ulChoices);
+            auto ur = pick(urChoices);
+            auto lr = pick(lrChoices);
+            auto ll = pick(llChoices);
+            if (pass == Pass::Hung && combination == 0 && earlier) {
                 continue;
             }
-            if (!right.empty()) {
-                ur = right.front();
+            ++offers;
+            if (pass == Pass::Folded) {
+                // The upper chains, which run out of the picture first, folded under themselves.
+                auto right = foldedRuns(*ur, false);
+                auto left = foldedRuns(*ul, true);
+                if (right.empty() && left.empty()) {
+                    continue;
+                }
+                if (!right.empty()) {
+                    ur = right.front();
+                }
+                if (!left.empty()) {
+                    ul = left.front();
+                }
             }
-            if (!left.empty()) {
-                ul = left.front();
-            }
-        }
-        // The lower-left text ends where the lower-left bond starts, its cell over the
-        // bond's first pixels so that the bond leaves the letters.
-        const int width = advanceOf(labelsOnly(*ll));
-        const auto miss = [&](int d) {
-            const int end = width - kAlkeneLowerLeftBack - kLowerLeftStep * d;
-            return std::abs(end - kLowerLeftBondUnderText);
-        };
-        // The closest digit first; a text whose letters meet the bond there may still
-        // clear it a step or two further.
-        std::array<int, 10> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        std::stable_sort(digits.begin(), digits.end(),
-                         [&](int x, int y) { return miss(x) < miss(y); });
-        for (std::size_t tried = 0; tried < 3; ++tried) {
-            Units units = *ul;
-            units.push_back(Unit{"", "", "", m.alkeneSign(), true});
-            units.insert(units.end(), ur->begin(), ur->end());
-            units.push_back(Unit{"", "", "", ";", true});
-            units.insert(units.end(), lr->begin(), lr->end());
-            units.push_back(Unit{"", "", "", "," + std::to_string(digits[tried]), true});
-            units.insert(units.end(), ll->begin(), ll->end());
-            if (!m.endMark().empty()) {
-                units.push_back(Unit{"", "", "", m.endMark(), true});
-            }
-            if (search.offer(m, units)) {
-                return search.found();
+            // The lower-left text ends where the lower-left bond starts, its cell over the
+            // bond's first pixels so that the bond leaves the letters.
+            const int width = advanceOf(labelsOnly(*ll));
+            const auto miss = [&](int d) {
+                const int end = width - kAlkeneLowerLeftBack - kLowerLeftStep * d;
+                return std::abs(end - kLowerLeftBondUnderText);
+            };
+            // The closest digit first; a text whose letters meet the bond there may still
+            // clear it a step or two further.
+            std::array<int, 10> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+            std::stable_sort(digits.begin(), digits.end(),
+                             [&](int x, int y) { return miss(x) < miss(y); });
+            for (std::size_t tried = 0; tried < 3; ++tried) {
+                Units units = *ul;
+                units.push_back(Unit{"", "", "", m.alkeneSign(), true});
+                units.insert(units.end(), ur->begin(), ur->end());
+                units.push_back(Unit{"", "", "", ";", true});
+                units.insert(units.end(), lr->begin(), lr->end());
+                units.push_back(Unit{"", "", "", "," + std::to_string(digits[tried]), true});
+                units.insert(units.end(), ll->begin(), ll->end());
+                if (!m.endMark().empty()) {
+                    units.push_back(Unit{"", "", "", m.endMark(), true});
+                }
+                if (search.offer(m, units)) {
+                    return search.found();
+                }
             }
         }
     }
@@ -175,25 +231,27 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
             }
         }
     }
-    // Only the glyph shows an E or a Z.
-    if (stereogenic > 1) {
-        return Failure{"plusieurs doubles liaisons C=C stéréogènes"};
-    }
     std::optional<Failure> first;
-    // Last, the chains too long for the picture's width folded under themselves.
-    for (const bool fold : {false, true}) {
-        for (const auto& [a, b] : doubleBonds) {
-            auto layout = layoutAlkeneOn(m, a, b, fold);
+    for (const Pass pass : {Pass::Plain, Pass::Folded, Pass::Hung}) {
+        // The glyph shows one E or Z; a second only a C=C in line with a branch shows.
+        if (stereogenic > 1 && pass != Pass::Hung) {
+            continue;
+        }
+        for (std::size_t i = 0; i < doubleBonds.size(); ++i) {
+            auto layout = layoutAlkeneOn(m, doubleBonds[i].first, doubleBonds[i].second, pass);
             if (std::holds_alternative<std::string>(layout)) {
                 return layout;
             }
             if (!first) {
                 first = std::get<Failure>(layout);
             }
-            if (stereogenic == 1) {
+            if (stereogenic > 0 && i + 1 >= static_cast<std::size_t>(stereogenic)) {
                 break;
             }
         }
+    }
+    if (stereogenic > 1) {
+        return Failure{"plusieurs doubles liaisons C=C stéréogènes"};
     }
     return *first;
 }

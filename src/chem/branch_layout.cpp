@@ -165,8 +165,7 @@ std::vector<int> pathBetween(const Molecule& m, int from, int to) {
 // A ring atom ends the walk: round a ring it would never end, and no chain goes through it.
 std::vector<int> leavesFrom(const Molecule& m, int root, int parent) {
     std::vector<int> leaves;
-    const auto further =
-        m.inRing[at(root)] ? std::vector<int>{} : m.neighboursBut(root, {parent});
+    const auto further = m.inRing[at(root)] ? std::vector<int>{} : m.neighboursBut(root, {parent});
     if (further.empty()) {
         leaves.push_back(root);
     }
@@ -200,6 +199,64 @@ void treeCarbons(const Molecule& m, int root, int parent, std::vector<int>& carb
     }
 }
 
+// The units of `path` written as a side chain; when `hungEnd`, the atoms beyond its last
+// one hang from it, as a text or a straight chain of "^" bonds.
+std::optional<Units> sideChainUnits(const Molecule& m, const std::vector<int>& path, int parent,
+                                    bool leading, bool preferBelow, bool hungEnd) {
+    Units units;
+    std::vector<std::vector<std::string>> texts;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const int atom = path[i];
+        const int before = i == 0 ? parent : path[i - 1];
+        const int after = i + 1 < path.size() ? path[i + 1] : -1;
+        Unit unit;
+        std::vector<std::string> branchTexts;
+        // An "I" is narrower than the bond written before it: the bond would run on
+        // past it, so iodine hangs as a branch unless it stands alone.
+        if (!hungEnd && m.isHalogen(atom) && after == -1 &&
+            (i == 0 || (m.hydrogens(before) >= 2 && m.symbol(atom) != "I"))) {
+            unit.label = m.halogenText(atom);
+        } else if (m.isCarbon(atom) && !m.inRing[atom] && m.role[atom] == Role::Plain) {
+            unit.label = carbonLabel(m.hydrogens(atom));
+            for (int n : m.neighboursBut(atom, {before, after})) {
+                auto text = branchText(m, n, atom);
+                if (!text && hungEnd && after == -1) {
+                    text = branchChainText(m, n, atom);
+                }
+                if (!text) {
+                    return std::nullopt;
+                }
+                branchTexts.push_back(*text);
+            }
+        } else {
+            return std::nullopt;
+        }
+        units.push_back(unit);
+        texts.push_back(branchTexts);
+    }
+    if (leading) {
+        std::reverse(units.begin(), units.end());
+        std::reverse(texts.begin(), texts.end());
+    }
+    for (std::size_t i = 1; i < units.size(); ++i) {
+        units[i].join = leading ? chainBond(m, path[units.size() - i], path[units.size() - i - 1])
+                                : chainBond(m, path[i - 1], path[i]);
+    }
+    if (!placeChainBranches(units, texts, preferBelow)) {
+        return std::nullopt;
+    }
+    if (hungEnd) {
+        // Above, the bond would rise beside the narrow "I", which then reads as "I|".
+        for (Unit& unit : units) {
+            if (unit.above == "I" && unit.below.empty()) {
+                std::swap(unit.above, unit.below);
+                unit.flippable = false;
+            }
+        }
+    }
+    return units;
+}
+
 } // namespace
 
 std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool leading,
@@ -211,59 +268,39 @@ std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool
         treeCarbons(m, root, parent, ends);
     }
     for (int leaf : ends) {
-        std::vector<int> path = pathAway(m, root, parent, leaf);
+        const std::vector<int> path = pathAway(m, root, parent, leaf);
         if (path.empty()) {
             continue;
         }
-        Units units;
-        std::vector<std::vector<std::string>> texts;
-        bool ok = true;
-        for (std::size_t i = 0; i < path.size() && ok; ++i) {
-            const int atom = path[i];
-            const int before = i == 0 ? parent : path[i - 1];
-            const int after = i + 1 < path.size() ? path[i + 1] : -1;
-            Unit unit;
-            std::vector<std::string> branchTexts;
-            // An "I" is narrower than the bond written before it: the bond would run on
-            // past it, so iodine hangs as a branch unless it stands alone.
-            if (m.isHalogen(atom) && after == -1 &&
-                (i == 0 || (m.hydrogens(before) >= 2 && m.symbol(atom) != "I"))) {
-                unit.label = m.halogenText(atom);
-            } else if (m.isCarbon(atom) && !m.inRing[atom] && m.role[atom] == Role::Plain) {
-                unit.label = carbonLabel(m.hydrogens(atom));
-                for (int n : m.neighboursBut(atom, {before, after})) {
-                    auto text = branchText(m, n, atom);
-                    if (!text) {
-                        ok = false;
-                        break;
-                    }
-                    branchTexts.push_back(*text);
-                }
-            } else {
-                ok = false;
-            }
-            units.push_back(unit);
-            texts.push_back(branchTexts);
-        }
-        if (!ok) {
-            continue;
-        }
-        if (leading) {
-            std::reverse(units.begin(), units.end());
-            std::reverse(texts.begin(), texts.end());
-        }
-        for (std::size_t i = 1; i < units.size(); ++i) {
-            units[i].join = leading ? chainBond(m, path[units.size() - i], path[units.size() - i - 1])
-                                    : chainBond(m, path[i - 1], path[i]);
-        }
-        if (!placeChainBranches(units, texts, preferBelow)) {
-            continue;
-        }
-        if (!best || static_cast<int>(path.size()) > best->length) {
-            best = SideChain{units, static_cast<int>(path.size())};
+        auto units = sideChainUnits(m, path, parent, leading, preferBelow, false);
+        if (units && (!best || static_cast<int>(path.size()) > best->length)) {
+            best = SideChain{std::move(*units), static_cast<int>(path.size())};
         }
     }
     return best;
+}
+
+std::vector<Units> hungSideChains(const Molecule& m, int root, int parent, bool leading,
+                                  bool preferBelow) {
+    std::vector<std::pair<std::size_t, Units>> found;
+    std::set<std::string> seen;
+    for (int leaf : leavesFrom(m, root, parent)) {
+        const std::vector<int> path = pathAway(m, root, parent, leaf);
+        for (std::size_t length = path.size(); length-- > 1;) {
+            const std::vector<int> shorter(path.begin(), path.begin() + static_cast<long>(length));
+            auto units = sideChainUnits(m, shorter, parent, leading, preferBelow, true);
+            if (units && seen.insert(labelsOnly(*units) + "|" + compose(*units, 0, 0)).second) {
+                found.emplace_back(length, std::move(*units));
+            }
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Units> result;
+    for (auto& one : found) {
+        result.push_back(std::move(one.second));
+    }
+    return result;
 }
 
 } // namespace velinor::chem::writer

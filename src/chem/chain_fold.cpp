@@ -20,8 +20,10 @@ bool isRunEnd(const Unit& unit) {
                                                        unit.label == chainTextCode("Br")));
 }
 
+// The O of an ester written through it (a diester's first) holds the folded alkyl as well.
 bool isPivot(const Unit& unit) {
-    return unit.label.starts_with("CH") && (unit.above.empty() || unit.below.empty());
+    return (unit.label.starts_with("CH") || unit.label == "O") &&
+           (unit.above.empty() || unit.below.empty());
 }
 
 // The branch chain goes to the free side of the pivot, below when both are free.
@@ -90,6 +92,20 @@ std::vector<Units> foldedRuns(const Units& units, bool head) {
     std::vector<Units> result;
     for (auto& fold : folds) {
         result.push_back(std::move(fold.second));
+    }
+    // Last, a lone end carbon under its neighbour: it may be all that keeps a group at the
+    // other end of the chain inside the picture.
+    const std::size_t end = head ? 0 : units.size() - 1;
+    const std::size_t pivot = head ? 1 : units.size() - 2;
+    if (n >= 2 && units[end].label == "CH3" && !units[end].hasBranch() &&
+        units[head ? pivot : end].join == bond && isPivot(units[pivot])) {
+        Units folded = units;
+        if (head) {
+            folded[pivot].join = units[0].join;
+        }
+        hang(folded[pivot], units[end].label);
+        folded.erase(folded.begin() + static_cast<long>(end));
+        result.push_back(std::move(folded));
     }
     return result;
 }

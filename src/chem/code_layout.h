@@ -172,6 +172,11 @@ struct SideChain {
 // as branches (an OH or NH2 on the last carbon, CHCl2).
 std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool leading,
                                    bool preferBelow, bool anyEnd = false);
+// The same chain stopped short of its end, whose last carbon carries the rest as a branch
+// (CH2 with I or OH below it; CH~CH with its CH3 above or below, which shows the E or Z of
+// that C=C): the longest first.
+std::vector<Units> hungSideChains(const Molecule& m, int root, int parent, bool leading,
+                                  bool preferBelow);
 
 // --- chains folded under themselves (chain_fold.cpp)
 // Ways of writing the plain run of carbons that ends `units` (or, for `head`, begins

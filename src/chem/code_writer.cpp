@@ -214,8 +214,9 @@ std::variant<std::string, CannotDraw> writeCode(const RDKit::ROMol& mol) {
                               [&](const Group& g) { return g.kind == group.kind; }) > 1) {
                 Molecule neutral = m;
                 neutralise(neutral, group);
-                if (auto other = layoutOf(neutral); std::holds_alternative<std::string>(other)) {
-                    layout = std::move(other);
+                // Its failure says more than that of the two glyphs no chain can hold.
+                layout = layoutOf(neutral);
+                if (std::holds_alternative<std::string>(layout)) {
                     break;
                 }
             }

@@ -433,6 +433,31 @@ INSTANTIATE_TEST_SUITE_P(
                     'B'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A C=C substituent ending in an I or an OH that the chain cannot end with, hung from its
+// last carbon; a second stereogenic C=C written in line next to the glyph, its E or Z shown
+// by the branch above or below; a diester whose alkyl groups fold under their O and C.
+INSTANTIATE_TEST_SUITE_P(
+    HungEndsDienesAndFolds, CodeWriterNewMolecules,
+    ::testing::Values(
+        NewMolecule{"E_5_iodopent_2_en_1_ol", "OC/C=C/CCI", 'o'},
+        NewMolecule{"E_but_2_ene_1_4_diol", "OC/C=C/CO", 'o'},
+        NewMolecule{"E_1_6_diiodohex_3_ene", "ICC/C=C/CCI", 'W'},
+        NewMolecule{"E_1_iodobut_2_ene", "IC/C=C/C", 'W'},
+        NewMolecule{"Z_5_aminopent_2_enoate_de_methyle", "COC(=O)/C=C\\CCN", 'E'},
+        NewMolecule{"2E_4E_hexa_2_4_diene", "C/C=C/C=C/C", 'W'},
+        NewMolecule{"2Z_4E_hexa_2_4_diene", "C/C=C\\C=C\\C", 'W'},
+        NewMolecule{"2Z_4Z_hexa_2_4_diene", "C/C=C\\C=C/C", 'W'},
+        NewMolecule{"3E_5E_octa_3_5_diene", "CC/C=C/C=C/CC", 'W'},
+        NewMolecule{"2E_4E_3_methylhexa_2_4_diene", "C/C=C(C)/C=C/C", 'W'},
+        NewMolecule{"acide_2E_4E_hexa_2_4_dienoique", "C/C=C/C=C/C(=O)O", 'a'},
+        NewMolecule{"2E_4E_hexa_2_4_dien_1_ol", "C/C=C/C=C/CO", 'o'},
+        NewMolecule{"2E_4E_hexa_2_4_dienal", "C/C=C/C=C/C=O", 'A'},
+        NewMolecule{"hexanedioate_de_diethyle", "CCOC(=O)CCCCC(=O)OCC", 'E'},
+        NewMolecule{"hexanedioate_de_dimethyle", "COC(=O)CCCCC(=O)OC", 'E'},
+        NewMolecule{"hexanedioate_de_dipropyle", "CCCOC(=O)CCCCC(=O)OCCC", 'E'},
+        NewMolecule{"hexanedioate_d_ethyle_et_de_methyle", "CCOC(=O)CCCCC(=O)OC", 'E'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The drawing language has no wedges: (R)-butan-2-ol is drawn as butan-2-ol.
 // The O of a cyclic ketone stands above the ring: a methyl there would seem to touch it.
 TEST(CodeWriter, ABranchOfACyclicKetoneHangsBelowTheRing) {
@@ -497,11 +522,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"geminal_diol", "CC(O)(O)C", true, "carbone lié à plusieurs hétéroatomes"},
         Refused{"amide_and_acid_marks", "NC(=O)CCC(=O)O", false,
                 "serait à la fois dans « acides carboxyliques » et « amides »"},
-        // Only the glyph of the C=C shows its E or Z.
-        Refused{"two_stereogenic_double_bonds", "C/C=C/C=C/C", false,
+        // The glyph shows one E or Z, and a C=C in line another only beside the glyph,
+        // where the glyph's bond stands off its axis.
+        Refused{"two_stereogenic_double_bonds_apart", "C/C=C/C/C=C/C", false,
                 "plusieurs doubles liaisons C=C stéréogènes"},
-        Refused{"two_stereogenic_double_bonds_and_an_acid", "C/C=C/C=C/C(=O)O", false,
-                "plusieurs doubles liaisons C=C stéréogènes"},
+        Refused{"heptanedioic_acid_too_long", "OC(=O)CCCCCC(=O)O", false,
+                "aucun dessin clair ne tient dans l'image (le texte « OH » sort de l'image)"},
         // The ring stands by the C=C's glyph only where it carries nothing else.
         Refused{"substituted_saturated_ring_and_double_bond", "CC1CCCC1C=C", false,
                 "cycle et double liaison C=C dans la même molécule"},

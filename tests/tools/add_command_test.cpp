@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"WrongName", "--smiles CCCO --name 'propan-2-ol'",
                 "nom \xC2\xAB propan-2-ol \xC2\xBB refus\xC3\xA9 : le nom attendu est \xC2\xAB "
                 "propan-1-ol \xC2\xBB"},
-        Refusal{"CannotBeDrawn", "--smiles C/C=C/C=C/C", "ne peut \xC3\xAAtre dessin\xC3\xA9 : "},
+        Refusal{"CannotBeDrawn", "--smiles C/C=C/C/C=C/C", "ne peut \xC3\xAAtre dessin\xC3\xA9 : "},
         Refusal{"OutsideTheProgramme", "--smiles 'C1CCCCCC1'",
                 "hors du champ : cycle autre que le benz\xC3\xA8ne, le cyclopentane et le "
                 "cyclohexane\n"},

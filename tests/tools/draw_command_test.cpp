@@ -34,7 +34,7 @@ TEST(DrawCommand, WritesOneCodeALineThatDrawsTheMoleculeAgain) {
 }
 
 TEST(DrawCommand, RefusesWhatTheLanguageCannotShowOnItsOwnLine) {
-    const auto drawn = runTool("draw --smiles C/C=C/C=C/C CCO");
+    const auto drawn = runTool("draw --smiles C/C=C/C/C=C/C CCO");
     EXPECT_EQ(drawn.status, 1);
     const auto lines = linesOf(drawn.out);
     ASSERT_EQ(lines.size(), 2u);
