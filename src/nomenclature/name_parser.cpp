@@ -734,6 +734,12 @@ private:
                 if (peek() == '-' && (isDigit(peek(1)) || peek(1) == 'n' || peek(1) == '(' ||
                                       peek(1) == '[' || peek(1) == '{')) {
                     ++m_i;
+                } else if ((peek() == '-' || peek() == ' ') && isLetter(peek(1))) {
+                    // "2-méthyl-butane", "2-méthyl butane": the prefix joined to what
+                    // follows by a sign it does not take; undone if nothing follows.
+                    m_slips.push_back(
+                        {peek() == '-' ? SlipKind::Hyphen : SlipKind::Blank, typedAt(m_i)});
+                    ++m_i;
                 }
                 continue;
             }

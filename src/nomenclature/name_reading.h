@@ -27,6 +27,7 @@ enum class SlipKind {
     KeptE,           // "propane-2-ol": the e of -ane kept before a vowel
     Elision,         // "de éthyle" for "d'éthyle", or "d'propyle"
     EuphonicA,       // "but-1,3-diène", "penta-2-ène": the a before a multiplied ène only
+    Hyphen,          // "2-méthyl-butane": a hyphen between a prefix and what follows it
 };
 
 struct Slip {

@@ -361,6 +361,12 @@ const TeacherName kTeacherNames[] = {
     slipped("full_stop_between_locants", "2.3-diméthylbutane", "CC(C)C(C)C", SlipKind::FullStop),
     slipped("en_dash_for_hyphens", "butan–2–ol", "CCC(C)O", SlipKind::Dash),
     slipped("blank_at_the_end", "éthanol ", "CCO", SlipKind::Blank),
+    slipped("hyphen_before_the_parent", "2-méthyl-butane", "CCC(C)C", SlipKind::Hyphen),
+    slipped("hyphen_before_the_parent_of_an_acid", "acide 2-méthyl-propanoïque",
+            "CC(C)C(=O)O", SlipKind::Hyphen),
+    slipped("blank_before_the_parent", "2-méthyl butane", "CCC(C)C", SlipKind::Blank),
+    breaking("hyphen_and_shorter_chain", "2-éthyl-butane", "CCC(C)CC", BreachKind::LongestChain),
+    refused("ester_in_english_order", "méthyl éthanoate", FailureKind::Unreadable),
     refused("unknown_word", "machinol", FailureKind::Unreadable),
     refused("nothing_typed", "", FailureKind::Unreadable),
 };
