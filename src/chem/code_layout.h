@@ -154,6 +154,10 @@ std::optional<std::string> branchText(const Molecule& m, int root, int parent);
 // for its bonds (CH2^CH2^CH3, CH2^o, CH2^Cl), or nothing when it forks or holds
 // anything but plain carbons and one end group.
 std::optional<std::string> branchChainText(const Molecule& m, int root, int parent);
+// The ways of writing a branched group at a ring's corner in its branch, as a chain whose
+// own branches hang further out ("[CH3]CH^CH3"), starting left of the bond when it must
+// ("<<<<H3C^[CH3]C^CH3"): those that go no further left first.
+std::vector<std::string> cornerGroupTexts(const Molecule& m, int root, int parent);
 // Branch places for a run of units written as a chain, once all labels are known.
 bool placeChainBranches(Units& units, const std::vector<std::vector<std::string>>& texts,
                         bool preferBelow);
@@ -190,8 +194,9 @@ std::vector<Units> foldedRuns(const Units& units, bool head);
 std::string compose(const Units& units, unsigned flips, int wide, bool besideAny = false);
 // The first way of placing the branches (the preferred one first, then the fewest
 // changes to it, then with longer bonds between branched atoms) that gives a clean
-// picture.
-std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& units);
+// picture; `withRoom`, one that also leaves room round each text.
+std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& units,
+                                               bool withRoom = false);
 // How far the chain moves while a text is written, branches aside.
 int advanceOf(const std::string& code);
 int blankWidth();
@@ -205,7 +210,7 @@ Failure noLayout(const std::string& fault);
 class LayoutSearch {
 public:
     // True when `units` make a clear picture of `m`, which `found()` then gives.
-    bool offer(const Molecule& m, const Units& units);
+    bool offer(const Molecule& m, const Units& units, bool withRoom = false);
     const std::string& found() const { return m_found; }
     // Why nothing was found; `nothingOffered` when no candidate could even be built.
     Failure result(const char* nothingOffered = nullptr) const;

@@ -7,9 +7,12 @@
 #include "core/drawing/formula_renderer.h"
 #include "core/drawing/picture_clearance.h"
 #include "core/drawing/recording_surface.h"
+#include "core/drawing/text_cell.h"
 #include "core/text/windows1252.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace velinor::chem::writer {
 
@@ -30,6 +33,102 @@ std::string pictureFault(const Molecule& m, const std::string& code) {
         return "le dessin se lit comme une autre molécule";
     }
     return {};
+}
+
+// How far apart a drawing keeps what a chemist must not read together: two groups'
+// texts, and a text and a bond that does not reach it.
+constexpr double kWordRoom = 6;
+constexpr double kBondRoom = 4;
+// How near a text a bond's end must come to reach it, as the picture's reader takes it.
+constexpr double kBondReach = 5;
+
+double gapBetween(const Box& a, const Box& b) {
+    const double dx = std::max({0.0, b.left - a.right, a.left - b.right});
+    const double dy = std::max({0.0, b.top - a.bottom, a.top - b.bottom});
+    return std::hypot(dx, dy);
+}
+
+double gapToSegment(const Box& box, const DrawOp& s) {
+    double gap = 1e9;
+    const int steps = std::max(1, static_cast<int>(std::hypot(s.x2 - s.x1, s.y2 - s.y1) * 2));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double x = s.x1 + t * (s.x2 - s.x1);
+        const double y = s.y1 + t * (s.y2 - s.y1);
+        gap = std::min(gap, gapBetween(box, Box{x, y, x, y}));
+    }
+    return gap;
+}
+
+// A picture that leaves room round each group's text, for the layouts that crowd more
+// onto one line than the bank's drawings did; the clearance check only refuses overlaps.
+bool roomy(const std::string& code) {
+    RecordingSurface surface(formulaTextWidth);
+    FormulaRenderer renderer(surface);
+    drawFormulaPicture(renderer, surface, code);
+    // The letters of one group are written one after the other, touching.
+    struct Word {
+        Box cell;
+        Box ink;
+        std::vector<Box> cells;
+    };
+    std::vector<Word> words;
+    std::vector<DrawOp> bonds;
+    for (const DrawOp& op : surface.ops()) {
+        if (op.kind == DrawOp::Kind::Segment) {
+            bonds.push_back(op);
+        }
+        if (op.kind != DrawOp::Kind::Text || isBlankText(op.text)) {
+            continue;
+        }
+        const Box cell = textCell(op);
+        const Box ink = textInk(op);
+        if (!words.empty() && cell.left >= words.back().cell.right - 1 &&
+            cell.left <= words.back().cell.right + 3 && cell.top < words.back().cell.bottom &&
+            words.back().cell.top < cell.bottom) {
+            Word& word = words.back();
+            word.cell = {word.cell.left, std::min(word.cell.top, cell.top), cell.right,
+                         std::max(word.cell.bottom, cell.bottom)};
+            word.ink = {word.ink.left, std::min(word.ink.top, ink.top), ink.right,
+                        std::max(word.ink.bottom, ink.bottom)};
+            word.cells.push_back(cell);
+        } else {
+            words.push_back({cell, ink, {cell}});
+        }
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            if (gapBetween(words[i].ink, words[j].ink) < kWordRoom) {
+                return false;
+            }
+        }
+    }
+    for (const DrawOp& bond : bonds) {
+        // Each end reaches one text at most, with the reader's tolerance; no other text
+        // comes near the bond.
+        std::set<std::size_t> reached;
+        for (const Box end : {Box{double(bond.x1), double(bond.y1), double(bond.x1), double(bond.y1)},
+                              Box{double(bond.x2), double(bond.y2), double(bond.x2), double(bond.y2)}}) {
+            std::size_t count = 0;
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                if (std::any_of(words[i].cells.begin(), words[i].cells.end(), [&](const Box& cell) {
+                        return gapBetween(cell, end) <= kBondReach;
+                    })) {
+                    reached.insert(i);
+                    ++count;
+                }
+            }
+            if (count > 1) {
+                return false;
+            }
+        }
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (!reached.count(i) && gapToSegment(words[i].ink, bond) < kBondRoom) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -62,7 +161,8 @@ std::string compose(const Units& units, unsigned flips, int wide, bool besideAny
     return code;
 }
 
-std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& units) {
+std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& units,
+                                               bool withRoom) {
     int flippable = 0;
     for (const Unit& unit : units) {
         flippable += unit.hasBranch() && unit.flippable ? 1 : 0;
@@ -96,7 +196,10 @@ std::variant<std::string, Failure> clearLayout(const Molecule& m, const Units& u
          {std::pair{0, false}, {1, false}, {2, false}, {1, true}, {2, true}}) {
         for (unsigned mask : masks) {
             const std::string code = compose(units, mask, wide, besideAny);
-            const std::string fault = pictureFault(m, code);
+            std::string fault = pictureFault(m, code);
+            if (fault.empty() && withRoom && !roomy(code)) {
+                fault = "des textes se serrent";
+            }
             if (fault.empty()) {
                 return code;
             }
@@ -137,8 +240,8 @@ Failure noLayout(const std::string& fault) {
                    (fault.empty() ? std::string() : " (" + fault + ")")};
 }
 
-bool LayoutSearch::offer(const Molecule& m, const Units& units) {
-    auto layout = clearLayout(m, units);
+bool LayoutSearch::offer(const Molecule& m, const Units& units, bool withRoom) {
+    auto layout = clearLayout(m, units, withRoom);
     if (auto* code = std::get_if<std::string>(&layout)) {
         m_found = std::move(*code);
         return true;

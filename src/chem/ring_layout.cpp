@@ -80,6 +80,8 @@ std::variant<std::string, Failure> layoutTwoRings(const Molecule& m) {
 
 // In half bonds "_": how long the bond from a ring to the group on its right may grow.
 constexpr int kLongestRingBond = 9;
+// The ways of writing the corners' branched groups tried for one placing of the ring.
+constexpr std::size_t kMostCornerWritings = 16;
 
 } // namespace
 
@@ -166,84 +168,79 @@ std::variant<std::string, Failure> layoutRingAt(const Molecule& m, const std::ve
     std::stable_sort(mappings.begin(), mappings.end(),
                      [](const auto& x, const auto& y) { return x.score > y.score; });
     // Chains in the corners' branches, and H2N at the left corner, only once every drawing
-    // without them failed: molecules drawn before keep their codes.
-    for (const bool chains : {false, true}) {
+    // without them failed, then branched groups there: molecules drawn before keep their
+    // codes.
+    enum class Corners { Texts, Chains, Groups };
+    for (const Corners stage : {Corners::Texts, Corners::Chains, Corners::Groups}) {
+        const bool chains = stage != Corners::Texts;
         for (const auto& mapping : mappings) {
             auto substituentAt = [&](int k) {
                 return k >= 0 ? substituent[mapping.corner[k]] : -1;
             };
             auto atomAt = [&](int k) { return ring[mapping.corner[k]]; };
-            bool laterLayout = false;
-            auto branch = [&](int k) -> std::optional<std::string> {
+            Corners needs = Corners::Texts;
+            // The ways of writing a corner's group in its branch, the usual one first.
+            auto branch = [&](int k) -> std::vector<std::string> {
                 if (substituentAt(k) < 0) {
-                    return std::string();
+                    return {std::string()};
                 }
-                auto text = branchText(m, substituentAt(k), atomAt(k));
-                if (!text) {
-                    text = ringBranch(m, substituentAt(k), atomAt(k),
-                                      k == shape.upperLeft || k == shape.upperRight);
+                if (auto text = branchText(m, substituentAt(k), atomAt(k))) {
+                    return {*text};
                 }
-                if (text || !chains) {
-                    return text;
+                if (auto hung = ringBranch(m, substituentAt(k), atomAt(k),
+                                           k == shape.upperLeft || k == shape.upperRight)) {
+                    return {*hung};
                 }
-                laterLayout = true;
-                return branchChainText(m, substituentAt(k), atomAt(k));
+                if (stage == Corners::Texts) {
+                    return {};
+                }
+                needs = std::max(needs, Corners::Chains);
+                if (auto chain = branchChainText(m, substituentAt(k), atomAt(k))) {
+                    return {*chain};
+                }
+                if (stage == Corners::Chains) {
+                    return {};
+                }
+                needs = Corners::Groups;
+                return cornerGroupTexts(m, substituentAt(k), atomAt(k));
             };
-            const auto v1 = branch(shape.lowerRight);
-            const auto v2 = branch(shape.lowerLeft);
-            const auto v4 = branch(shape.upperLeft);
-            const auto v5 = branch(shape.upperRight);
-            if (!v1 || !v2 || !v4 || !v5) {
+            const auto c1 = branch(shape.lowerRight);
+            const auto c2 = branch(shape.lowerLeft);
+            const auto c4 = branch(shape.upperLeft);
+            const auto c5 = branch(shape.upperRight);
+            if (c1.empty() || c2.empty() || c4.empty() || c5.empty()) {
                 continue;
             }
-            Units units;
+            Units leftUnits;
             if (const int left = shape.left; substituentAt(left) >= 0) {
                 const auto text = branchText(m, substituentAt(left), atomAt(left));
                 if (text == "CH3") {
-                    units.push_back(Unit{"", "", "", "H3C", true});
+                    leftUnits.push_back(Unit{"", "", "", "H3C", true});
                 } else if (chains && text == "N") {
                     // Read as NH2 as H3C is read as CH3: the amino group's N takes the bond.
-                    units.push_back(Unit{"", "", "", "H2N", true});
-                    laterLayout = true;
+                    leftUnits.push_back(Unit{"", "", "", "H2N", true});
+                    needs = std::max(needs, Corners::Chains);
                 } else {
                     if (auto chain = sideChain(m, substituentAt(left), atomAt(left), true, false)) {
-                        units = chain->units;
+                        leftUnits = chain->units;
                     } else if (auto piece = m.principal != nullptr
                                                 ? groupPiece(m, substituentAt(left), atomAt(left),
                                                              true, false)
                                                 : std::nullopt) {
-                        units = *piece;
+                        leftUnits = *piece;
                     } else if (auto ended = ringEndedPiece(m, substituentAt(left), atomAt(left),
                                                            true)) {
-                        units = *ended;
+                        leftUnits = *ended;
                     } else {
                         continue;
                     }
                 }
             }
-            if (chains != laterLayout) {
+            if (needs != stage) {
                 continue;
             }
-            const bool branches = !v1->empty() || !v2->empty() || !v4->empty() || !v5->empty();
-            if (units.empty() && !branches && (substituentAt(0) >= 0 || ketone >= 0)) {
-                units.push_back(Unit{"", "", "", sign, true});
-            } else if (!branches) {
-                // Blanks across the width of the ring, whose left corner the bonds then reach.
-                units.push_back(Unit{units.empty() ? "" : "__", "", "",
-                                     blanksAcross(2 * kRingRadius) + sign, true});
-            } else {
-                // Blanks as wide as the two half bonds that would lead in, then blanks from one
-                // corner above the ring to the next, then to the ring's right corner.
-                const std::string start = units.empty() ? blanksAcross(shape.toFirst) : "__";
-                units.push_back(Unit{start, *v4, *v2, "", false});
-                units.push_back(Unit{blanksAcross(shape.toSecond), *v5, *v1, "", false});
-                units.push_back(Unit{blanksAcross(shape.toRing), "", "", sign, true});
-            }
-            if (ketone >= 0) {
-                units.push_back(Unit{"", "", "", "B", true});
-            }
+            std::optional<Units> right;
             if (substituentAt(0) >= 0) {
-                std::optional<Units> right;
                 if (auto chain = sideChain(m, substituentAt(0), atomAt(0), false, false)) {
                     right = chain->units;
                 } else if (m.principal != nullptr) {
@@ -256,25 +253,61 @@ std::variant<std::string, Failure> layoutRingAt(const Molecule& m, const std::ve
                     continue;
                 }
                 right->front().join = "_";
-                units.insert(units.end(), right->begin(), right->end());
             }
-            if (!m.endMark().empty()) {
-                units.push_back(Unit{"", "", "", m.endMark(), true});
-            }
-            if (search.offer(m, units)) {
-                return search.found();
-            }
-            // A chain above or below a corner reaches past the ring's right corner, where
-            // a carbonyl glyph's O and H stand: a longer bond takes the group beyond it.
-            for (std::size_t right = units.size() - 1; chains && right > 0; --right) {
-                if (units[right].join == "_" && units[right - 1].label == sign) {
-                    for (int bonds = 2; bonds <= kLongestRingBond; ++bonds) {
-                        units[right].join = std::string(static_cast<std::size_t>(bonds), '_');
-                        if (search.offer(m, units)) {
-                            return search.found();
+            const std::size_t combos = c1.size() * c2.size() * c4.size() * c5.size();
+            for (std::size_t combo = 0; combo < std::min(combos, kMostCornerWritings); ++combo) {
+                std::size_t rest = combo;
+                auto pick = [&](const std::vector<std::string>& ways) {
+                    const std::string& way = ways[rest % ways.size()];
+                    rest /= ways.size();
+                    return way;
+                };
+                const std::string v1 = pick(c1);
+                const std::string v2 = pick(c2);
+                const std::string v4 = pick(c4);
+                const std::string v5 = pick(c5);
+                Units units = leftUnits;
+                const bool branches = !v1.empty() || !v2.empty() || !v4.empty() || !v5.empty();
+                if (units.empty() && !branches && (substituentAt(0) >= 0 || ketone >= 0)) {
+                    units.push_back(Unit{"", "", "", sign, true});
+                } else if (!branches) {
+                    // Blanks across the width of the ring, whose left corner the bonds then
+                    // reach.
+                    units.push_back(Unit{units.empty() ? "" : "__", "", "",
+                                         blanksAcross(2 * kRingRadius) + sign, true});
+                } else {
+                    // Blanks as wide as the two half bonds that would lead in, then blanks from
+                    // one corner above the ring to the next, then to the ring's right corner.
+                    const std::string start = units.empty() ? blanksAcross(shape.toFirst) : "__";
+                    units.push_back(Unit{start, v4, v2, "", false});
+                    units.push_back(Unit{blanksAcross(shape.toSecond), v5, v1, "", false});
+                    units.push_back(Unit{blanksAcross(shape.toRing), "", "", sign, true});
+                }
+                if (ketone >= 0) {
+                    units.push_back(Unit{"", "", "", "B", true});
+                }
+                if (right) {
+                    units.insert(units.end(), right->begin(), right->end());
+                }
+                if (!m.endMark().empty()) {
+                    units.push_back(Unit{"", "", "", m.endMark(), true});
+                }
+                const bool withRoom = stage == Corners::Groups;
+                if (search.offer(m, units, withRoom)) {
+                    return search.found();
+                }
+                // A chain above or below a corner reaches past the ring's right corner, where
+                // a carbonyl glyph's O and H stand: a longer bond takes the group beyond it.
+                for (std::size_t join = units.size() - 1; chains && join > 0; --join) {
+                    if (units[join].join == "_" && units[join - 1].label == sign) {
+                        for (int bonds = 2; bonds <= kLongestRingBond; ++bonds) {
+                            units[join].join = std::string(static_cast<std::size_t>(bonds), '_');
+                            if (search.offer(m, units, withRoom)) {
+                                return search.found();
+                            }
                         }
+                        break;
                     }
-                    break;
                 }
             }
         }

@@ -104,7 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "CCCN(CCC)CCC"},
         CodeCase{"bromo_1_methyl_2_propane", "CH3_/CH2^J/CH_CH3X", "CC(C)CBr"},
         CodeCase{"caret_on_the_chain_is_a_bond", "CH3^CH2^o", "CCO"},
-        CodeCase{"amino_written_H2N_at_the_left_corner", "H2N__      x_a", "NC1CCC(CC1)C(=O)O"}),
+        CodeCase{"amino_written_H2N_at_the_left_corner", "H2N__      x_a", "NC1CCC(CC1)C(=O)O"},
+        // "[" "]" hang a text further out from a branch's atom, "<" starts the branch left
+        // of its bond: a branched group at a ring's corner.
+        CodeCase{"bis_methylethyl_1_2_benzene_outer_branch_above",
+                 "       *[CH3]CH^CH3*   P_/CH3/CH_CH3", "CC(C)c1ccccc1C(C)C"},
+        CodeCase{"methylethyl_2_toluene_outer_branch_below", "       /[CH3]CH^CH3/   P_CH3",
+                 "Cc1ccccc1C(C)C"},
+        CodeCase{"dimethylethyl_benzene_started_left_of_its_bond",
+                 "       *<<<<<<<<<H3C^[CH3]C^CH3*   P", "CC(C)(C)c1ccccc1"}),
     [](const testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.label); });
 
 struct BrokenCase {

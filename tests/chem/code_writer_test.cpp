@@ -339,6 +339,42 @@ INSTANTIATE_TEST_SUITE_P(
                       NewMolecule{"hydroxy_2_ethanoyl_iodide", "OCC(=O)I", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A branched group at a ring's corner, beside another at the corner the chain leaves by:
+// written in its branch as a chain whose own branches hang further out ("[CH3]CH^CH3"),
+// starting left of its bond when the group needs a third direction.
+class CodeWriterCornerGroups : public CodeWriterNewMolecules {};
+
+TEST_P(CodeWriterCornerGroups, HangsTheGroupsOwnBranchesFurtherOut) {
+    const auto mol = fromSmiles(GetParam().smiles);
+    ASSERT_TRUE(mol);
+    const auto written = writeCode(*mol);
+    ASSERT_TRUE(std::holds_alternative<std::string>(written))
+        << std::get<CannotDraw>(written).reason;
+    const std::string& code = std::get<std::string>(written);
+    EXPECT_NE(code.find_first_of("[<"), std::string::npos) << code;
+    EXPECT_EQ(structureOf(code), canonicalSmiles(*mol)) << code;
+    EXPECT_EQ(familyMarks(code), std::set<char>{GetParam().mark}) << code;
+    EXPECT_TRUE(pictureFaults(code).empty()) << code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BranchedGroupsAtRingCorners, CodeWriterCornerGroups,
+    ::testing::Values(
+        NewMolecule{"bis_methylethyl_1_3_benzene", "CC(C)c1cccc(c1)C(C)C", 'P'},
+        NewMolecule{"bis_methylethyl_1_2_benzene", "CC(C)c1ccccc1C(C)C", 'P'},
+        NewMolecule{"bis_dimethylethyl_1_3_benzene", "CC(C)(C)c1cccc(c1)C(C)(C)C", 'P'},
+        NewMolecule{"bis_dimethylethyl_1_2_benzene", "CC(C)(C)c1ccccc1C(C)(C)C", 'P'},
+        NewMolecule{"bis_methylpropyl_2_1_3_benzene", "CC(C)Cc1cccc(c1)CC(C)C", 'P'},
+        NewMolecule{"bis_methylpropyl_1_1_2_benzene", "CCC(C)c1ccccc1C(C)CC", 'P'},
+        NewMolecule{"dimethylethyl_1_methylethyl_3_benzene", "CC(C)c1cccc(c1)C(C)(C)C", 'P'},
+        NewMolecule{"bis_methylethyl_1_2_cyclohexane", "CC(C)C1CCCCC1C(C)C", 'V'},
+        NewMolecule{"bis_methylethyl_1_3_cyclohexane", "CC(C)C1CCCC(C1)C(C)C", 'V'},
+        NewMolecule{"bis_dimethylethyl_1_3_cyclopentane", "CC(C)(C)C1CCC(C1)C(C)(C)C", 'V'},
+        NewMolecule{"aminoethyl_1_2_benzoic_acid", "CC(N)c1ccccc1C(=O)O", 'a'},
+        NewMolecule{"hydroxy_2_methyl_1_ethyl_2_benzoic_acid", "CC(CO)c1ccccc1C(=O)O", 'a'},
+        NewMolecule{"chloro_2_fluoro_2_phenyl_1_ethan_1_ol", "OC(C(F)Cl)c1ccccc1", 'o'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // An amino group at the ring's left corner, written H2N as a methyl there is H3C, when
 // the group on the right is one that cannot go to the left.
 INSTANTIATE_TEST_SUITE_P(AminoAtTheLeftCorner, CodeWriterNewMolecules,

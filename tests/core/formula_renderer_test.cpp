@@ -32,6 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {text(50, 100, "C"), segment(60, 109, 80, 109), segment(60, 112, 80, 112),
                   text(70, 100, "C")},
                  {80, 100}},
+        // They mean something in a branch only.
+        DrawCase{"BracketsAndLessThanAreTextOnTheChain",
+                 "[<]",
+                 {text(50, 100, "["), text(60, 100, "<"), text(70, 100, "]")},
+                 {80, 100}},
         DrawCase{"LetterAfterBondAtHalfLength",
                  "_C",
                  {segment(50, 110, 70, 110), text(60, 100, "C")},

@@ -1,10 +1,12 @@
 #include "core/drawing/drawing_surface.h"
 #include "core/drawing/formula_renderer.h"
 
+#include <optional>
+
 namespace velinor {
 
 // A substituent above ("*") or below ("/") the chain, closed by either sign; branches
-// do not nest and never move ChainPos.
+// nest one step only ("[" "]") and never move ChainPos.
 void FormulaRenderer::updown(bool above) {
     const Point start = m_chainPos;
     m_branchPos = start;
@@ -18,13 +20,41 @@ void FormulaRenderer::updown(bool above) {
         m_branchPos.y = start.y + 30;
     }
     const FormulaCodeReader::Branch branch = m_reader.readBranch();
+    // Between "[" and "]" the texts hang one step further out, as the branch hangs from
+    // the chain; the branch's own pen waits where the outer branch opened.
+    std::optional<Point> branchPen;
     for (const char c : branch.contents) {
         m_currentChar = c;
-        drawInBranch(signOf(c).inBranch);
+        const BranchRole role = signOf(c).inBranch;
+        if (role == BranchRole::OpenOuterBranch && !branchPen) {
+            branchPen = m_branchPos;
+            m_branchPos = outerBranchStart(m_branchPos, above);
+            continue;
+        }
+        if (role == BranchRole::CloseOuterBranch && branchPen) {
+            m_branchPos = *branchPen;
+            branchPen.reset();
+            continue;
+        }
+        drawInBranch(role);
+    }
+    if (branchPen) {
+        m_branchPos = *branchPen;
     }
     if (branch.closingSign) {
         m_currentChar = *branch.closingSign;
     }
+}
+
+// The bond from the atom at `at` further out, drawn as the chain's to its branches; where
+// the outer branch's texts start.
+Point FormulaRenderer::outerBranchStart(Point at, bool above) {
+    if (above) {
+        m_surface.segment(at.x + 6, at.y, at.x + 6, at.y - 20);
+        return {at.x, at.y - 30};
+    }
+    m_surface.segment(at.x + 6, at.y + 20, at.x + 6, at.y + 30);
+    return {at.x, at.y + 30};
 }
 
 void FormulaRenderer::drawInBranch(BranchRole role) {
@@ -57,7 +87,12 @@ void FormulaRenderer::drawInBranch(BranchRole role) {
     case BranchRole::HalfBond:
         halfBond(m_branchPos);
         break;
+    case BranchRole::BackByBlank:
+        m_branchPos.x -= m_surface.textWidth(" ");
+        break;
     case BranchRole::Close:
+    case BranchRole::OpenOuterBranch:
+    case BranchRole::CloseOuterBranch:
         break;
     }
 }

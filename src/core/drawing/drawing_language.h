@@ -47,6 +47,13 @@ enum class BranchRole {
     Cyclopentane,
     Hydroxyl,
     HalfBond,
+    // A branch of the branch, hanging further out from its atom written next, so that a
+    // branched group keeps every bond in sight.
+    OpenOuterBranch,
+    CloseOuterBranch,
+    // Moves the branch's pen back left by a blank, so that the branch may start left of
+    // its bond.
+    BackByBlank,
 };
 
 // The revision series select their molecules by these marks instead of by a part of
@@ -79,6 +86,10 @@ struct LanguageSign {
 // holds and that no element symbol contains.
 inline constexpr std::string_view kUnusedCharacter =
     "no code written before it holds the character, no element symbol contains it";
+
+// A sign that means something new in a branch only, and stays text on the chain.
+inline constexpr std::string_view kUnusedInBranch =
+    "no code written before it holds the character in a branch, on the chain it stays text";
 
 // The drawing language, one row per sign; the last row is every other character.
 inline constexpr std::array kDrawingLanguage = {
@@ -202,6 +213,36 @@ inline constexpr std::array kDrawingLanguage = {
                  false,
                  {},
                  kUnusedCharacter},
+    // A branched group at a ring's corner (1-méthyléthyl, 1,1-diméthyléthyl) is written in
+    // its branch as a chain with branches of its own: "[" and "]" hang them further out,
+    // "<" starts the branch left of its bond.
+    LanguageSign{"[",
+                 ChainRole::Text,
+                 "text",
+                 BranchRole::OpenOuterBranch,
+                 "opens a branch further out from the atom written next",
+                 kNoMark,
+                 false,
+                 {},
+                 kUnusedInBranch},
+    LanguageSign{"]",
+                 ChainRole::Text,
+                 "text",
+                 BranchRole::CloseOuterBranch,
+                 "closes the branch opened by [",
+                 kNoMark,
+                 false,
+                 {},
+                 kUnusedInBranch},
+    LanguageSign{"<",
+                 ChainRole::Text,
+                 "text",
+                 BranchRole::BackByBlank,
+                 "moves back left by a blank",
+                 kNoMark,
+                 false,
+                 {},
+                 kUnusedInBranch},
     LanguageSign{"", ChainRole::Text, "text", BranchRole::Text, "text", kNoMark, false},
 };
 

@@ -68,6 +68,7 @@ private:
     void lowerright();
     void amine();
     void updown(bool above);
+    Point outerBranchStart(Point at, bool above);
     void alcene();
     // The top-left corner of the box of phenyl's circle, and the hexagon around it.
     Point ringCircleBox(bool inBranch) const;
