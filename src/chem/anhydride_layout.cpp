@@ -2,30 +2,9 @@
 
 #include "core/drawing/glyph_dimensions.h"
 
-#include <algorithm>
-
 namespace velinor::chem::writer {
 
 namespace {
-
-// A ring on the acyl carbon that carries nothing else, drawn by its own sign.
-std::optional<Units> bareRing(const Molecule& m, int root, int carbonyl) {
-    for (const auto& ring : m.rings) {
-        if (std::find(ring.begin(), ring.end(), root) == ring.end()) {
-            continue;
-        }
-        for (int atom : ring) {
-            for (int n : m.neighbours(atom)) {
-                const bool inThisRing = std::find(ring.begin(), ring.end(), n) != ring.end();
-                if (!inThisRing && !(atom == root && n == carbonyl)) {
-                    return std::nullopt;
-                }
-            }
-        }
-        return Units{Unit{"", "", "", m.ringSign(ring), true}};
-    }
-    return std::nullopt;
-}
 
 // The ways of writing one acyl chain, toward its C=O. The first is the only one the
 // first codes were written with; the others come after it, so a molecule drawn before
@@ -47,8 +26,8 @@ std::vector<Units> acylSides(const Molecule& m, int carbonyl, int bridge, bool p
         sides.push_back(std::move(*piece));
     }
     if (m.inRing[at(rest[0])]) {
-        if (auto ring = bareRing(m, rest[0], carbonyl)) {
-            sides.push_back(std::move(*ring));
+        if (auto ring = bareRingSign(m, rest[0], carbonyl)) {
+            sides.push_back(Units{Unit{"", "", "", *ring, true}});
         }
     }
     return sides;

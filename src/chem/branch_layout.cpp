@@ -186,23 +186,47 @@ std::vector<int> pathAway(const Molecule& m, int root, int parent, int leaf) {
     return path;
 }
 
+std::optional<std::string> bareRingSign(const Molecule& m, int atom, int parent) {
+    for (const auto& ring : m.rings) {
+        if (std::find(ring.begin(), ring.end(), atom) == ring.end()) {
+            continue;
+        }
+        for (int corner : ring) {
+            for (int n : m.neighbours(corner)) {
+                const bool inThisRing = std::find(ring.begin(), ring.end(), n) != ring.end();
+                if (!inThisRing && !(corner == atom && n == parent)) {
+                    return std::nullopt;
+                }
+            }
+        }
+        return m.ringSign(ring);
+    }
+    return std::nullopt;
+}
+
 namespace {
 
-// The carbons of the tree that hangs from `root`, away from `parent`, up to its rings.
+// The carbons of the tree that hangs from `root`, away from `parent`, up to the first
+// atom of each of its rings.
 void treeCarbons(const Molecule& m, int root, int parent, std::vector<int>& carbons) {
-    if (!m.isCarbon(root) || m.inRing[at(root)]) {
+    if (!m.isCarbon(root)) {
         return;
     }
     carbons.push_back(root);
+    if (m.inRing[at(root)]) {
+        return;
+    }
     for (int n : m.neighboursBut(root, {parent})) {
         treeCarbons(m, n, root, carbons);
     }
 }
 
 // The units of `path` written as a side chain; when `hungEnd`, the atoms beyond its last
-// one hang from it, as a text or a straight chain of "^" bonds.
+// one hang from it, as a text or a straight chain of "^" bonds; when `ringEnd`, it may
+// end at a bare ring.
 std::optional<Units> sideChainUnits(const Molecule& m, const std::vector<int>& path, int parent,
-                                    bool leading, bool preferBelow, bool hungEnd) {
+                                    bool leading, bool preferBelow, bool hungEnd,
+                                    bool ringEnd = false) {
     Units units;
     std::vector<std::vector<std::string>> texts;
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -216,6 +240,9 @@ std::optional<Units> sideChainUnits(const Molecule& m, const std::vector<int>& p
         if (!hungEnd && m.isHalogen(atom) && after == -1 &&
             (i == 0 || (m.hydrogens(before) >= 2 && m.symbol(atom) != "I"))) {
             unit.label = m.halogenText(atom);
+        } else if (ringEnd && m.inRing[at(atom)] && after == -1 && i > 0 &&
+                   bareRingSign(m, atom, before)) {
+            unit.label = *bareRingSign(m, atom, before);
         } else if (m.isCarbon(atom) && !m.inRing[atom] && m.role[atom] == Role::Plain) {
             unit.label = carbonLabel(m.hydrogens(atom));
             for (int n : m.neighboursBut(atom, {before, after})) {
@@ -272,7 +299,7 @@ std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool
         if (path.empty()) {
             continue;
         }
-        auto units = sideChainUnits(m, path, parent, leading, preferBelow, false);
+        auto units = sideChainUnits(m, path, parent, leading, preferBelow, false, anyEnd);
         if (units && (!best || static_cast<int>(path.size()) > best->length)) {
             best = SideChain{std::move(*units), static_cast<int>(path.size())};
         }

@@ -172,8 +172,10 @@ struct SideChain {
     Units units;
     int length = 0;
 };
+// The sign of the ring of `atom` when it carries nothing but its bond to `parent`.
+std::optional<std::string> bareRingSign(const Molecule& m, int atom, int parent);
 // With `anyEnd` the chain may stop at any of its carbons, whatever lies past it hung
-// as branches (an OH or NH2 on the last carbon, CHCl2).
+// as branches (an OH or NH2 on the last carbon, CHCl2), or end at a bare ring.
 std::optional<SideChain> sideChain(const Molecule& m, int root, int parent, bool leading,
                                    bool preferBelow, bool anyEnd = false);
 // The same chain stopped short of its end, whose last carbon carries the rest as a branch

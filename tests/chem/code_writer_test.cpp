@@ -312,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(AnhydridesWithATertButyl, CodeWriterNewMolecules,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Acyl chains with more than straight carbons: a group on the carbon next to the C=O
-// (hung below or above it), an oxo or formyl C=O, a bare ring.
+// (hung below or above it), an oxo or formyl C=O, a bare ring on the C=O or at the
+// chain's far end.
 INSTANTIATE_TEST_SUITE_P(
     AnhydridesOfSubstitutedAcids, CodeWriterNewMolecules,
     ::testing::Values(
@@ -322,8 +323,10 @@ INSTANTIATE_TEST_SUITE_P(
         NewMolecule{"hydroxy_4_butanoic_methanoic_anhydride", "O=COC(=O)CCCO", 'D'},
         NewMolecule{"amino_2_ethanoic_anhydride", "NCC(=O)OC(=O)CN", 'D'},
         NewMolecule{"methanoic_oxo_2_ethanoic_anhydride", "O=COC(=O)C=O", 'D'},
-        NewMolecule{"chloro_3_oxo_2_hexanoic_methanoic_anhydride", "CCCC(Cl)C(=O)C(=O)OC=O",
-                    'D'}),
+        NewMolecule{"chloro_3_oxo_2_hexanoic_methanoic_anhydride", "CCCC(Cl)C(=O)C(=O)OC=O", 'D'},
+        NewMolecule{"cyclohexyl_2_propanoic_methanoic_anhydride", "O=COC(=O)C(C)C1CCCCC1", 'D'},
+        NewMolecule{"cyclohexyl_5_pentanoic_methanoic_anhydride", "O=COC(=O)CCCCC1CCCCC1", 'D'},
+        NewMolecule{"cyclopentylethanoic_methylbutanoic", "CCC(C)C(=O)OC(=O)CC1CCCC1", 'D'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only the chloride has a glyph: another halogen is written after the C=O that marks no
