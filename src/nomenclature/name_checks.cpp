@@ -206,16 +206,52 @@ static bool ringOutweighsChain(const Hydride& h) {
     return rings == 1 && larger;
 }
 
+// The groups a name puts on carbons, and whether it wrote a carbon locant for any.
+struct CarbonGroups {
+    int count = 0;
+    bool written = false;
+};
+
+static CarbonGroups carbonGroups(const Hydride& h) {
+    CarbonGroups groups;
+    groups.count = h.suffix == Suffix::None ? 0 : std::max(h.suffixCount, 1);
+    for (const Locant& locant : h.suffixLocants) {
+        groups.written = groups.written || !locant.nitrogen;
+    }
+    for (const PrefixItem& prefix : h.prefixes) {
+        int onCarbon = prefix.count;
+        for (const Locant& locant : prefix.locants) {
+            onCarbon -= locant.nitrogen ? 1 : 0;
+            groups.written = groups.written || !locant.nitrogen;
+        }
+        groups.count += std::max(onCarbon, 0);
+    }
+    return groups;
+}
+
 // A locant no recommendation writes: on a suffix whose carbon ends the chain
-// (« butan-1-al », « acide éthan-1-oïque »), or on a ring that carries one group alone
-// (« cyclohexan-1-ol », « 1-méthylbenzène »).
+// (« butan-1-al », « acide éthan-1-oïque »), on the one carbon of methane
+// (« 1,1-dichlorométhane »; an amine's 1 tells C from N there: « 1-phénylméthanamine »),
+// on the one group of ethane or ethene, whose two carbons are alike (« éthan-1-ol »,
+// « 1-chloroéthène »), or on a ring that carries one group alone (« cyclohexan-1-ol », «
+// 1-méthylbenzène »).
 static bool needlessLocant(const Hydride& h) {
     if (h.group) {
         return false;
     }
     if (h.kind == ParentKind::Chain) {
-        return h.suffix != Suffix::None && !h.suffixLocants.empty() &&
-               suffixWord(h.suffix).endsChain;
+        if (h.suffix != Suffix::None && !h.suffixLocants.empty() &&
+            suffixWord(h.suffix).endsChain) {
+            return true;
+        }
+        const CarbonGroups groups = carbonGroups(h);
+        if (!groups.written) {
+            return false;
+        }
+        if (h.carbons == 1) {
+            return h.suffix != Suffix::Amine;
+        }
+        return h.carbons == 2 && groups.count == 1;
     }
     if (h.kind != ParentKind::Ring && h.kind != ParentKind::Benzene) {
         return false;

@@ -149,6 +149,12 @@ const BreachCase kBreaches[] = {
      BreachKind::MostSubstituted},
     {"diester_alphabetical", "propanedioate de méthyle et d'éthyle",
      "propanedioate d'éthyle et de méthyle", BreachKind::AlphabeticalOrder},
+    {"locant_on_methane", "1,1-dichlorométhane", "dichlorométhane", BreachKind::NeedlessLocant},
+    {"locant_on_methanol", "méthan-1-ol", "méthanol", BreachKind::NeedlessLocant},
+    {"locant_on_ethanol", "éthan-1-ol", "éthanol", BreachKind::NeedlessLocant},
+    {"locant_on_chloroethane", "1-chloroéthane", "chloroéthane", BreachKind::NeedlessLocant},
+    {"locant_on_chloroethene", "1-chloroéthène", "chloroéthène", BreachKind::NeedlessLocant},
+    {"locant_on_ethylamine", "éthan-1-amine", "éthanamine", BreachKind::NeedlessLocant},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, RuleBroken, testing::ValuesIn(kBreaches),
