@@ -190,6 +190,18 @@ void MoleculeBuilder::addSuffix(const Hydride& h, BuiltParent& built, int n, boo
                         "« -"_w1252 + std::string(word.text) +
                             " » se dit d'un cycle ; une chaîne prend « -oïque », « -al »..."_w1252};
     }
+    if (h.kind == ParentKind::Ring && word.endsChain) {
+        // "cyclopentanal" would make a ring carbon an aldehyde's: the carbon of the group
+        // hangs on the ring and the name says so (« cyclopentanecarbaldéhyde »).
+        for (const SuffixWord& ring : kSuffixes) {
+            if (ring.group == word.group && ring.carbonOutside) {
+                throw ReadError{FailureKind::Unreadable, h.at,
+                                "« -"_w1252 + std::string(word.text) +
+                                    " » termine une chaîne ; sur un cycle, on écrit « -"_w1252 +
+                                    ring.text + " »"_w1252};
+            }
+        }
+    }
     std::vector<int> positions;
     if (!h.suffixLocants.empty()) {
         for (const auto& locant : h.suffixLocants) {

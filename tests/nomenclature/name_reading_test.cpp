@@ -103,6 +103,12 @@ const ReasonCase kReasons[] = {
      "« diéthyle » : deux groupes pour un seul « -oate »"},
     {"ester_one_acid_two_groups", "propanoate d'éthyle et de méthyle", FailureKind::Unreadable,
      "un seul « -oate » : l'ester ne porte qu'un groupe"},
+    {"aldehyde_on_a_ring", "cyclopentanal", FailureKind::Unreadable,
+     "« -al » termine une chaîne ; sur un cycle, on écrit « -carbaldéhyde »"},
+    {"acid_on_a_ring", "acide cyclohexanoïque", FailureKind::Unreadable,
+     "« -oïque » termine une chaîne ; sur un cycle, on écrit « -carboxylique »"},
+    {"amide_on_a_ring", "cyclohexanamide", FailureKind::Unreadable,
+     "« -amide » termine une chaîne ; sur un cycle, on écrit « -carboxamide »"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, Unreadable, testing::ValuesIn(kReasons),
