@@ -313,7 +313,7 @@ struct UsualName {
     bool substitutable = false;
 };
 
-inline constexpr std::array<UsualName, 58> kUsualNames{{
+inline constexpr std::array<UsualName, 73> kUsualNames{{
     {"acétone"_w1252, "propanone", UsualPlace::Whole},
     {"acide formique", "acide méthanoïque"_w1252, UsualPlace::Whole},
     {"acide acétique"_w1252, "acide éthanoïque"_w1252, UsualPlace::Whole},
@@ -372,6 +372,27 @@ inline constexpr std::array<UsualName, 58> kUsualNames{{
     {"acide fumarique", "acide (E)-but-2-ènedioïque"_w1252, UsualPlace::Whole},
     {"acide maléique"_w1252, "acide (Z)-but-2-ènedioïque"_w1252, UsualPlace::Whole},
     {"acide cinnamique", "acide (E)-3-phénylprop-2-énoïque"_w1252, UsualPlace::Whole},
+    // Widespread in textbooks and on labels, read as usual names; the namer offers only
+    // the rows above.
+    {"propylène"_w1252, "propène"_w1252, UsualPlace::Whole, UsualStatus::Improper},
+    {"éthylène glycol"_w1252, "éthane-1,2-diol"_w1252, UsualPlace::Whole, UsualStatus::Improper},
+    {"sec-butanol", "butan-2-ol", UsualPlace::Whole, UsualStatus::Improper},
+    {"acide pyruvique", "acide 2-oxopropanoïque"_w1252, UsualPlace::Whole, UsualStatus::Improper},
+    {"acide isobutyrique", "acide 2-méthylpropanoïque"_w1252, UsualPlace::Whole,
+     UsualStatus::Improper},
+    {"acide phénylacétique"_w1252, "acide 2-phényléthanoïque"_w1252, UsualPlace::Whole,
+     UsualStatus::Improper},
+    {"anhydride formique", "anhydride méthanoïque"_w1252, UsualPlace::Whole, UsualStatus::Improper},
+    {"anhydride propionique", "anhydride propanoïque"_w1252, UsualPlace::Whole,
+     UsualStatus::Improper},
+    {"anhydride butyrique", "anhydride butanoïque"_w1252, UsualPlace::Whole, UsualStatus::Improper},
+    {"acétanilide"_w1252, "N-phényléthanamide"_w1252, UsualPlace::Whole, UsualStatus::Improper},
+    {"diméthylformamide"_w1252, "N,N-diméthylméthanamide"_w1252, UsualPlace::Whole,
+     UsualStatus::Improper},
+    {"propionate", "propanoate", UsualPlace::AcidPart, UsualStatus::Improper},
+    {"butyrate", "butanoate", UsualPlace::AcidPart, UsualStatus::Improper},
+    {"propionyle", "propanoyle", UsualPlace::AcylPart, UsualStatus::Improper},
+    {"butyryle", "butanoyle", UsualPlace::AcylPart, UsualStatus::Improper},
 }};
 
 } // namespace velinor::nomenclature
