@@ -97,6 +97,10 @@ const PupilAnswer kSlipsOfForm[] = {
      "Il manque une espace : « acide méthanoïque »."},
     {"trailing_space", "propanone", "propanone ", K::FormSlip,
      "Espace en trop à la fin de la réponse."},
+    {"exclamation_mark_at_end", "éthane", "éthane!", K::FormSlip,
+     "Signe en trop à la fin de la réponse."},
+    {"doubled_blank", "acide butanoïque", "acide  butanoïque", K::FormSlip,
+     "Espace en trop : on écrit « acide butanoïque »."},
     {"leading_space", "éthanal", " éthanal", K::FormSlip, "Espace en trop au début de la réponse."},
     {"apostrophe_left_out", "chlorure d'éthanoyle", "chlorure d éthanoyle", K::FormSlip,
      "Il manque l'apostrophe : « d'éthanoyle »."},
@@ -200,6 +204,15 @@ const PupilAnswer kSameMolecule[] = {
     {"benzene_named_as_a_substituent", "éthylbenzène", "phényléthane", K::BrokenRule},
     {"two_rings_keep_the_chain", "diphénylméthane", "benzylbenzène", K::AllowedName},
     // The other configuration.
+    {"old_locant_place", "butan-2-ol", "2-butanol", K::LocantsBeforeParent,
+     "Un locant s'écrit juste devant ce qu'il numérote : « butan-2-ol »."},
+    {"chain_said_before_numbering", "3-méthylhexane", "3-propylbutane", K::BrokenRule,
+     "La chaîne principale est la plus longue : « 3-méthylhexane »."},
+    {"order_said_before_numbering", "1-éthyl-2-méthylbenzène", "1-méthyl-2-éthylbenzène",
+     K::BrokenRule,
+     "Les préfixes se citent par ordre alphabétique : « 1-éthyl-2-méthylbenzène »."},
+    {"usual_name_with_a_curly_apostrophe", "éthanoate d'éthyle", "acétate d’éthyle",
+     K::UsualName},
     {"stereo_inverted", "(E)-pent-2-ène", "(Z)-pent-2-ène", K::Configuration,
      "Configuration inversée : c'est (E), pas (Z)."},
     {"stereo_inverted_in_an_acid", "acide (E)-but-2-énoïque", "acide (Z)-but-2-énoïque",
@@ -241,6 +254,11 @@ const PupilAnswer kOtherMolecules[] = {
     {"other_position_on_benzene", "1,2-diméthylbenzène", "1,3-diméthylbenzène", K::OtherMolecule},
     {"ester_parts_swapped_branched", "éthanoate de 3-méthylbutyle", "3-méthylbutanoate d'éthyle",
      K::EsterPartsSwapped},
+    {"ester_words_swapped", "éthanoate d'éthyle", "éthyle d'éthanoate", K::EsterWordsSwapped,
+     "Le nom d'un ester commence par celui de l'ion carboxylate : on écrit « éthanoate "
+     "d'éthyle »."},
+    {"ester_words_swapped_elided", "méthanoate d'éthyle", "éthyle de méthanoate",
+     K::EsterWordsSwapped},
 };
 
 INSTANTIATE_TEST_SUITE_P(OtherMolecules, PupilAnswers, testing::ValuesIn(kOtherMolecules),
@@ -255,6 +273,8 @@ const PupilAnswer kNoMolecule[] = {
      "Nom illisible : il manque le mot « acide » devant le nom ; on écrit « acide "
      "éthanoïque »."},
     {"nothing_typed", "éthanol", "", K::Empty, "Tu n'as rien écrit."},
+    {"blanks_typed", "éthanol", "   ", K::Empty, "Tu n'as rien écrit."},
+    {"words_of_nothing", "éthanoate d'éthyle", "éthyle d'éthane", K::Unreadable},
     {"empty_bank_name_answered_empty", "", "", K::BankName},
 };
 
@@ -267,6 +287,14 @@ TEST(AnswerJudge, BankNameItselfIsRightWithTheMoleculeItNames) {
     ASSERT_TRUE(verdict.molecule.has_value());
     EXPECT_EQ(verdict.molecule->atomCount(), 4);
     EXPECT_EQ(std::string(verdict.word()), "juste");
+}
+
+TEST(AnswerJudge, MistypedBankNameStillNamesTheMoleculeAsked) {
+    const Verdict verdict =
+        AnswerJudge().judge(w1252("2,3-diméthylbutane"), w1252("2,3-diméthyl-butane"));
+    EXPECT_EQ(verdict.kind, K::FormSlip);
+    ASSERT_TRUE(verdict.molecule.has_value());
+    EXPECT_EQ(verdict.molecule->atomCount(), 6);
 }
 
 TEST(AnswerJudge, AnswerWithACharacterOutsideWindows1252) {

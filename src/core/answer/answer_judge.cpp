@@ -1,10 +1,12 @@
 #include "core/answer/answer_judge.h"
 
 #include "nomenclature/canonical_form.h"
+#include "nomenclature/elision.h"
 #include "nomenclature/typed_text.h"
 #include "nomenclature/vocabulary.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace velinor {
 
@@ -133,6 +135,63 @@ bool swappedEster(std::string_view expected, std::string_view typed, Verdict& ve
     return true;
 }
 
+// The rule a name breaks first: the parent is chosen first; the prefixes' order comes
+// before the numbering, which on a ring follows it (« 1-éthyl-2-méthylbenzène »).
+nomenclature::Breach firstBreach(const std::vector<nomenclature::Breach>& breaches) {
+    using nomenclature::BreachKind;
+    static constexpr BreachKind kOrder[] = {
+        BreachKind::LongestChain,      BreachKind::MostSubstituted, BreachKind::RingAsParent,
+        BreachKind::AlphabeticalOrder, BreachKind::LowestLocants,   BreachKind::MissingMultiplier,
+        BreachKind::PrefixesNotGrouped};
+    for (const BreachKind kind : kOrder) {
+        for (const auto& breach : breaches) {
+            if (breach.kind == kind) {
+                return breach;
+            }
+        }
+    }
+    return breaches.front();
+}
+
+// The slips that count against a name: the curly apostrophe is the apostrophe itself, as
+// it is in the bank's name.
+std::vector<nomenclature::Slip> countedSlips(const NameReading& reading) {
+    std::vector<nomenclature::Slip> slips;
+    for (const auto& slip : reading.slips) {
+        if (slip.kind != nomenclature::SlipKind::CurlyApostrophe) {
+            slips.push_back(slip);
+        }
+    }
+    return slips;
+}
+
+// "éthyle d'éthanoate" read the right way round, "éthanoate d'éthyle", when that names a
+// molecule: the ester's two words swapped.
+bool esterWordsSwapped(std::string_view typed) {
+    using namespace nomenclature;
+    const std::string name = withStraightApostrophes(std::string(typed));
+    const std::string of = " " + std::string(kClassWords.of) + " ";
+    const std::string elided = " " + std::string(kClassWords.ofElided);
+    std::size_t at = name.find(of);
+    std::size_t after = at + of.size();
+    if (at == std::string::npos) {
+        at = name.find(elided);
+        after = at + elided.size();
+    }
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::string alkyl = name.substr(0, at);
+    const std::string acid = name.substr(after);
+    std::string alkylStem = plainText(alkyl);
+    std::string acidStem = plainText(acid);
+    if (!cutEnding(alkylStem, kParentWords.ylEnd) ||
+        !cutEnding(acidStem, suffixWord(Suffix::Oate).text)) {
+        return false;
+    }
+    return readName(acid + " " + ofWord(alkyl)).molecule.has_value();
+}
+
 bool allowed(const NameReading& reading, NameRule rule) {
     switch (rule) {
     case NameRule::BankOnly:
@@ -169,7 +228,7 @@ Verdict AnswerJudge::judge(std::string_view expected,
     }
     verdict.answer = *answer;
     const std::string& typed = *answer;
-    if (typed.empty() && !expected.empty()) {
+    if (typed.find_first_not_of(' ') == std::string::npos && !expected.empty()) {
         verdict.kind = VerdictKind::Empty;
         return verdict;
     }
@@ -205,7 +264,14 @@ Verdict AnswerJudge::judge(std::string_view expected,
     }
     if (!read.molecule) {
         if (verdict.form) {
+            // Only signs, accents or case stand between the answer and a name of the
+            // molecule asked: it is that molecule, mistyped.
             verdict.kind = VerdictKind::FormSlip;
+            verdict.molecule = asked.molecule;
+            return verdict;
+        }
+        if (esterWordsSwapped(typed)) {
+            verdict.kind = VerdictKind::EsterWordsSwapped;
             return verdict;
         }
         verdict.failure = read.failure;
@@ -218,15 +284,18 @@ Verdict AnswerJudge::judge(std::string_view expected,
     verdict.molecule = read.molecule;
     const auto askedForm = nomenclature::canonicalForm(*asked.molecule);
     const auto readForm = nomenclature::canonicalForm(*read.molecule);
+    const auto slips = countedSlips(read);
     if (sameCompound(askedForm, readForm)) {
         if (verdict.form) {
             verdict.kind = VerdictKind::FormSlip;
         } else if (!read.breaches.empty()) {
             verdict.kind = VerdictKind::BrokenRule;
-            verdict.breach = read.breaches.front();
-        } else if (!read.slips.empty()) {
+            verdict.breach = firstBreach(read.breaches);
+        } else if (read.has(FormKind::LocantsBeforeParent)) {
+            verdict.kind = VerdictKind::LocantsBeforeParent;
+        } else if (!slips.empty()) {
             verdict.kind = VerdictKind::TypingSlip;
-            verdict.slip = read.slips.front();
+            verdict.slip = slips.front();
         } else if (allowed(read, m_rule)) {
             verdict.kind = VerdictKind::AllowedName;
         } else {
@@ -244,7 +313,7 @@ Verdict AnswerJudge::judge(std::string_view expected,
         const auto readConfigs = read.molecule->configs().size();
         if (!read.breaches.empty()) {
             verdict.kind = VerdictKind::BrokenRule;
-            verdict.breach = read.breaches.front();
+            verdict.breach = firstBreach(read.breaches);
         } else if (readConfigs != askedConfigs) {
             verdict.kind = VerdictKind::BrokenRule;
             verdict.breach = nomenclature::Breach{readConfigs < askedConfigs
@@ -266,7 +335,8 @@ Verdict AnswerJudge::judge(std::string_view expected,
         verdict.other = m_namer->known(*read.molecule, *readForm);
     }
     // A name read without slip nor broken rule is itself a correct name of what it names.
-    if (!verdict.other && read.slips.empty() && read.breaches.empty()) {
+    if (!verdict.other && slips.empty() && read.breaches.empty() &&
+        !read.has(FormKind::LocantsBeforeParent)) {
         verdict.other = KnownMolecule{typed, {}};
     }
     return verdict;

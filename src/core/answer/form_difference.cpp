@@ -17,7 +17,8 @@ constexpr char kCurlyApostrophe = '\x92';
 
 // A full stop between locants stands for a comma, as on a calculator.
 bool isSeparator(char c) {
-    return c == ' ' || c == '-' || c == ',' || c == '\'' || c == '.' || c == kCurlyApostrophe;
+    return c == ' ' || c == '-' || c == ',' || c == '\'' || c == '.' || c == kCurlyApostrophe ||
+           c == '!' || c == ';' || c == ':';
 }
 
 bool isUpper(char c) {
@@ -151,6 +152,9 @@ Kind separatorKind(const std::string& wanted, const std::string& typed) {
         return Kind::ExtraHyphen;
     }
     if (holds(typed, ' ') && !holds(wanted, ' ')) {
+        return Kind::ExtraBlank;
+    }
+    if (typed.find_first_not_of(' ') == std::string::npos && typed.size() > wanted.size()) {
         return Kind::ExtraBlank;
     }
     return Kind::OtherSigns;

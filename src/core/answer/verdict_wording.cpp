@@ -182,6 +182,11 @@ std::string verdictSentence(const Verdict& verdict) {
     case VerdictKind::EsterPartsSwapped:
         return "Les deux parties de l'ester sont inversées : l'acide donne "_w1252 +
                quoted(verdict.acidPart) + ", l'alcool "_w1252 + quoted(verdict.alkylPart) + ".";
+    case VerdictKind::EsterWordsSwapped:
+        return "Le nom d'un ester commence par celui de l'ion carboxylate : on écrit "_w1252 +
+               quoted(expected) + ".";
+    case VerdictKind::LocantsBeforeParent:
+        return "Un locant s'écrit juste devant ce qu'il numérote : "_w1252 + quoted(expected) + ".";
     case VerdictKind::OtherMolecule:
         if (verdict.other) {
             return "Ce nom désigne une autre molécule, "_w1252 + quoted(verdict.other->name) +
