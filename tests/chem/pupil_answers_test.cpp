@@ -22,8 +22,10 @@ namespace {
 // sentence the drill must give. The other settings follow from it: where the folder takes
 // the bank's name only, another correct name is refused as such; where it takes usual
 // names, a usual name is right.
+// A seventh field marks a row the reader does not meet yet, and says why; it is skipped,
+// and shown as such, until the reader reads it.
 struct PupilAnswer {
-    std::string row, expected, typed, verdict, smiles, kind;
+    std::string row, expected, typed, verdict, smiles, kind, open;
 };
 
 void PrintTo(const PupilAnswer& answer, std::ostream* out) {
@@ -40,8 +42,10 @@ std::vector<PupilAnswer> pupilAnswers() {
         for (std::string cell; std::getline(cells, cell, '\t');) {
             fields.push_back(cell);
         }
-        if (fields.size() == 6) {
-            rows.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+        if (fields.size() == 6 || fields.size() == 7) {
+            fields.resize(7);
+            rows.push_back(
+                {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]});
         } else {
             ADD_FAILURE() << "pupil_answers.tsv: not six fields: " << line;
         }
@@ -157,6 +161,9 @@ class PupilAnswers : public testing::TestWithParam<std::tuple<PupilAnswer, NameR
 TEST_P(PupilAnswers, GetTheVerdictTheMoleculeAndTheKindOfSentenceTheRulesGive) {
     const auto& [answer, rule] = GetParam();
     ASSERT_TRUE(kindKnown(answer.kind)) << answer.kind;
+    if (!answer.open.empty()) {
+        GTEST_SKIP() << answer.open;
+    }
     AnswerJudge judge;
     judge.setRule(rule);
     const Verdict verdict = judge.judge(utf8ToWindows1252(answer.expected).bytes,
