@@ -313,7 +313,7 @@ struct UsualName {
     bool substitutable = false;
 };
 
-inline constexpr std::array<UsualName, 76> kUsualNames{{
+inline constexpr std::array<UsualName, 73> kUsualNames{{
     {"acétone"_w1252, "propanone", UsualPlace::Whole},
     {"acide formique", "acide méthanoïque"_w1252, UsualPlace::Whole},
     {"acide acétique"_w1252, "acide éthanoïque"_w1252, UsualPlace::Whole},
@@ -391,9 +391,6 @@ inline constexpr std::array<UsualName, 76> kUsualNames{{
      UsualStatus::Improper},
     {"propionate", "propanoate", UsualPlace::AcidPart, UsualStatus::Improper},
     {"butyrate", "butanoate", UsualPlace::AcidPart, UsualStatus::Improper},
-    {"oxalate", "éthanedioate"_w1252, UsualPlace::AcidPart, UsualStatus::Improper},
-    {"succinate", "butanedioate", UsualPlace::AcidPart, UsualStatus::Improper},
-    {"adipate", "hexanedioate", UsualPlace::AcidPart, UsualStatus::Improper},
     {"propionyle", "propanoyle", UsualPlace::AcylPart, UsualStatus::Improper},
     {"butyryle", "butanoyle", UsualPlace::AcylPart, UsualStatus::Improper},
 }};

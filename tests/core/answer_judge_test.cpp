@@ -204,7 +204,7 @@ const PupilAnswer kSameMolecule[] = {
     {"benzene_named_as_a_substituent", "éthylbenzène", "phényléthane", K::BrokenRule},
     {"two_rings_keep_the_chain", "diphénylméthane", "benzylbenzène", K::AllowedName},
     // The other configuration.
-    {"old_locant_place", "butan-2-ol", "2-butanol", K::LocantsBeforeParent,
+    {"old_locant_place", "butan-2-ol", "2-butanol", K::BrokenRule,
      "Un locant s'écrit juste devant ce qu'il numérote : « butan-2-ol »."},
     {"chain_said_before_numbering", "3-méthylhexane", "3-propylbutane", K::BrokenRule,
      "La chaîne principale est la plus longue : « 3-méthylhexane »."},

@@ -291,8 +291,6 @@ Verdict AnswerJudge::judge(std::string_view expected,
         } else if (!read.breaches.empty()) {
             verdict.kind = VerdictKind::BrokenRule;
             verdict.breach = firstBreach(read.breaches);
-        } else if (read.has(FormKind::LocantsBeforeParent)) {
-            verdict.kind = VerdictKind::LocantsBeforeParent;
         } else if (!slips.empty()) {
             verdict.kind = VerdictKind::TypingSlip;
             verdict.slip = slips.front();
@@ -335,8 +333,7 @@ Verdict AnswerJudge::judge(std::string_view expected,
         verdict.other = m_namer->known(*read.molecule, *readForm);
     }
     // A name read without slip nor broken rule is itself a correct name of what it names.
-    if (!verdict.other && slips.empty() && read.breaches.empty() &&
-        !read.has(FormKind::LocantsBeforeParent)) {
+    if (!verdict.other && slips.empty() && read.breaches.empty()) {
         verdict.other = KnownMolecule{typed, {}};
     }
     return verdict;

@@ -24,7 +24,6 @@ enum class VerdictKind {
     Configuration,         // the other configuration of the same C=C: `descriptors`
     EsterPartsSwapped,     // the acid's chain and the alcohol's swapped: `parts`
     EsterWordsSwapped,     // "éthyle d'éthanoate": the alcohol's word first
-    LocantsBeforeParent,   // the molecule, its locants before the parent: "2-butanol"
     OtherMolecule,         // another molecule: `other` when its name is known
     Unreadable,            // no molecule: `failure`
     OutOfField,            // a name, of a molecule the programme leaves out: `failure`

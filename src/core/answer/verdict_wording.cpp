@@ -185,8 +185,6 @@ std::string verdictSentence(const Verdict& verdict) {
     case VerdictKind::EsterWordsSwapped:
         return "Le nom d'un ester commence par celui de l'ion carboxylate : on écrit "_w1252 +
                quoted(expected) + ".";
-    case VerdictKind::LocantsBeforeParent:
-        return "Un locant s'écrit juste devant ce qu'il numérote : "_w1252 + quoted(expected) + ".";
     case VerdictKind::OtherMolecule:
         if (verdict.other) {
             return "Ce nom désigne une autre molécule, "_w1252 + quoted(verdict.other->name) +
