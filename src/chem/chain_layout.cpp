@@ -13,6 +13,7 @@ struct ChainCandidate {
     int branches = 0;
     int ethyls = 0;
     std::vector<int> branchPositions;
+    bool hydroxylBelowFirst = false;
 };
 
 // Where a run of atoms written as a chain meets the rest of the picture: the atoms
@@ -26,6 +27,9 @@ struct ChainEnds {
     bool halogenFirst = false;
     // An amine's N may carry a straight alkyl chain as its branch (CH2^CH2^CH3).
     bool branchChains = false;
+    // A carboxyl that marks no family may start the chain by its C, its OH below it: a
+    // diacid then saves the width of the "HO" written before it.
+    bool hydroxylBelowFirst = false;
 };
 
 bool isAlkylChainText(const std::string& text) {
@@ -40,6 +44,7 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
     // The second carbon group of an N,N-disubstituted amide, written after the chain
     // where the drawing of "zZ" leaves the place of the N's hydrogen.
     Units tail;
+    bool hydroxylBelow = false;
     const std::size_t n = path.size();
     auto add = [&](std::string join, std::string label, std::vector<std::string> branches = {}) {
         Unit unit;
@@ -60,6 +65,13 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
             (before != -1 && m.glyph[at(before)] == neutralCarbonylSign()) ||
             (after != -1 && m.glyph[at(after)] == neutralCarbonylSign());
         if (m.role[atom] == Role::Carbonyl && m.glyph[atom] == neutralCarbonylSign()) {
+            if (ends.hydroxylBelowFirst && start && !last && off.size() == 1 &&
+                m.symbol(off[0]) == "O" && m.hydrogens(off[0]) == 1 &&
+                m.neighbours(off[0]).size() == 1) {
+                add("", std::string(1, neutralCarbonylSign()), {"OH"});
+                hydroxylBelow = true;
+                continue;
+            }
             // Drawn as B is, its H (an aldehyde's, as an oxo beside an acid) written as an
             // atom of the chain at either end.
             if (!off.empty() || ((start || last) && m.hydrogens(atom) != 1) || (start && last)) {
@@ -217,6 +229,7 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
     ChainCandidate candidate;
     candidate.units = std::move(units);
     candidate.length = static_cast<int>(n);
+    candidate.hydroxylBelowFirst = hydroxylBelow;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (const auto& text : texts[i]) {
             ++candidate.branches;
@@ -271,7 +284,8 @@ std::optional<Units> groupPiece(const Molecule& m, int root, int parent, bool le
 namespace {
 
 std::variant<std::string, Failure> layoutChainWith(const Molecule& m, const std::string& mark,
-                                                   bool branchChains, bool fold = false) {
+                                                   bool branchChains, bool fold = false,
+                                                   bool hydroxylBelowFirst = false) {
     std::vector<int> atoms;
     for (int a = 0; a < m.graph.size(); ++a) {
         if (m.role[at(a)] != Role::Absorbed) {
@@ -281,6 +295,7 @@ std::variant<std::string, Failure> layoutChainWith(const Molecule& m, const std:
     std::vector<ChainCandidate> candidates;
     ChainEnds ends;
     ends.branchChains = branchChains;
+    ends.hydroxylBelowFirst = hydroxylBelowFirst;
     for (const bool halogenFirst : {false, true}) {
         ends.halogenFirst = halogenFirst;
         for (int from : atoms) {
@@ -304,8 +319,11 @@ std::variant<std::string, Failure> layoutChainWith(const Molecule& m, const std:
     LayoutSearch search;
     std::set<std::string> tried;
     for (auto& candidate : candidates) {
+        if (hydroxylBelowFirst && !candidate.hydroxylBelowFirst) {
+            continue;
+        }
         std::vector<Units> drawings{candidate.units};
-        if (fold) {
+        if (fold && !hydroxylBelowFirst) {
             drawings = foldedRuns(candidate.units, false);
             for (Units& head : foldedRuns(candidate.units, true)) {
                 auto both = foldedRuns(head, false);
@@ -344,10 +362,15 @@ std::variant<std::string, Failure> layoutChain(const Molecule& m, const std::str
             std::holds_alternative<std::string>(chains)) {
             return chains;
         }
-        // Last, a chain too long for the picture's width folded under itself.
+        // Last, a chain too long for the picture's width folded under itself, or a
+        // diacid's first carboxyl written upright.
         if (auto folded = layoutChainWith(m, mark, false, true);
             std::holds_alternative<std::string>(folded)) {
             return folded;
+        }
+        if (auto upright = layoutChainWith(m, mark, false, false, true);
+            std::holds_alternative<std::string>(upright)) {
+            return upright;
         }
     }
     return layout;

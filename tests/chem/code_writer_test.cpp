@@ -494,7 +494,9 @@ INSTANTIATE_TEST_SUITE_P(
         NewMolecule{"hexanedioate_de_diethyle", "CCOC(=O)CCCCC(=O)OCC", 'E'},
         NewMolecule{"hexanedioate_de_dimethyle", "COC(=O)CCCCC(=O)OC", 'E'},
         NewMolecule{"hexanedioate_de_dipropyle", "CCCOC(=O)CCCCC(=O)OCCC", 'E'},
-        NewMolecule{"hexanedioate_d_ethyle_et_de_methyle", "CCOC(=O)CCCCC(=O)OC", 'E'}),
+        NewMolecule{"hexanedioate_d_ethyle_et_de_methyle", "CCOC(=O)CCCCC(=O)OC", 'E'},
+        // Its first carboxyl upright, its OH below the C.
+        NewMolecule{"acide_heptanedioique", "OC(=O)CCCCCC(=O)O", 'a'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The drawing language has no wedges: (R)-butan-2-ol is drawn as butan-2-ol.
@@ -565,8 +567,8 @@ INSTANTIATE_TEST_SUITE_P(
         // where the glyph's bond stands off its axis.
         Refused{"two_stereogenic_double_bonds_apart", "C/C=C/C/C=C/C", false,
                 "plusieurs doubles liaisons C=C stéréogènes"},
-        Refused{"heptanedioic_acid_too_long", "OC(=O)CCCCCC(=O)O", false,
-                "aucun dessin clair ne tient dans l'image (le texte « OH » sort de l'image)"},
+        Refused{"octanedioic_acid_too_long", "OC(=O)CCCCCCC(=O)O", false,
+                "aucun dessin clair ne tient dans l'image (une liaison sort de l'image)"},
         // The ring stands by the C=C's glyph only where it carries nothing else.
         Refused{"substituted_saturated_ring_and_double_bond", "CC1CCCC1C=C", false,
                 "cycle et double liaison C=C dans la même molécule"},
