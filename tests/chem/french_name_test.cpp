@@ -385,6 +385,8 @@ const NameCase kBank[] = {
     {"COC(=O)C(=O)OC", "éthanedioate de diméthyle"},
     {"CCOC(=O)CC(=O)OCC", "propanedioate de diéthyle"},
     {"COC(=O)CCC(=O)OC", "butanedioate de diméthyle"},
+    {"C/C=C/C=C/C", "(2E,4E)-hexa-2,4-diène"},
+    {"C/C=C/C=C/C(=O)O", "acide (2E,4E)-hexa-2,4-diénoïque"},
 };
 
 // Textbook examples and traps beyond the bank, each with the rule it holds.

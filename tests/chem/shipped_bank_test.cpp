@@ -367,6 +367,10 @@ constexpr NamedSmiles kShippedBank[] = {
     {"éthanedioate de diméthyle", "COC(=O)C(=O)OC"},
     {"propanedioate de diéthyle", "CCOC(=O)CC(=O)OCC"},
     {"butanedioate de diméthyle", "COC(=O)CCC(=O)OC"},
+    // Two stereogenic C=C: each descriptor with its locant, the first C=C's E by the glyph,
+    // the second's by the CH3 above the C=C in line.
+    {"(2E,4E)-hexa-2,4-diène", "C/C=C/C=C/C"},
+    {"acide (2E,4E)-hexa-2,4-diénoïque", "C/C=C/C=C/C(=O)O"},
 };
 
 struct ShippedMolecule {
