@@ -265,9 +265,71 @@ static bool needlessLocant(const Hydride& h) {
     return groups == 1 && h.enes.empty() && h.eneCount == 0 && written;
 }
 
+// The seniority of the groups a suffix or a prefix may name, as the rules rank them for
+// the suffix: acid, ester, acyl halide, amide, aldehyde, ketone, alcohol, amine.
+static int seniority(Suffix suffix) {
+    switch (suffixWord(suffix).group) {
+    case SuffixGroup::Carboxy:
+        return 8;
+    case SuffixGroup::Carboxylate:
+        return 7;
+    case SuffixGroup::Acyl:
+        return 6;
+    case SuffixGroup::Carboxamide:
+        return 5;
+    case SuffixGroup::Formyl:
+        return 4;
+    case SuffixGroup::Oxo:
+        return 3;
+    case SuffixGroup::Hydroxy:
+        return 2;
+    case SuffixGroup::Amino:
+        return 1;
+    case SuffixGroup::None:
+        break;
+    }
+    return 0;
+}
+
+// An oxo on the end carbon of a chain makes it an aldehyde's (« 4-oxobutan-2-one »).
+static int seniority(const PrefixItem& prefix, const Hydride& h) {
+    if (prefix.word == nullptr) {
+        return 0;
+    }
+    const auto atEnd = [&h](const Locant& locant) {
+        return !locant.nitrogen && (locant.number == 1 || locant.number == h.carbons);
+    };
+    switch (prefix.word->kind) {
+    case PrefixKind::Formyl:
+        return 4;
+    case PrefixKind::Oxo:
+        return h.kind == ParentKind::Chain &&
+                       std::any_of(prefix.locants.begin(), prefix.locants.end(), atEnd)
+                   ? 4
+                   : 3;
+    case PrefixKind::Hydroxy:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// "3-oxobutan-1-ol": the suffix names the most senior group, the others are prefixes.
+static bool principalGroupBroken(const Hydride& h) {
+    if (h.group || h.suffix == Suffix::None) {
+        return false;
+    }
+    const int suffix = seniority(h.suffix);
+    return std::any_of(h.prefixes.begin(), h.prefixes.end(),
+                       [&](const PrefixItem& prefix) { return seniority(prefix, h) > suffix; });
+}
+
 std::vector<Breach> parentBreaches(const Molecule& mol, const Hydride& h,
                                    const BuiltParent& built) {
     std::vector<Breach> breaches;
+    if (principalGroupBroken(h)) {
+        breaches.push_back({BreachKind::PrincipalGroup, ""});
+    }
     for (std::size_t k = 0; k + 1 < h.prefixes.size(); ++k) {
         if (h.prefixes[k].key > h.prefixes[k + 1].key) {
             breaches.push_back({BreachKind::AlphabeticalOrder, h.prefixes[k + 1].key});

@@ -61,6 +61,7 @@ enum class BreachKind {
     StereoPlace,        // "3-méthyl-(E)-pent-2-ène": the descriptor inside the name
     NeedlessLocant,     // "éthan-1-ol" where no locant is written, in any recommendation
     RingAsParent,       // "cyclopentylméthane": the one ring, larger than the chain, is the parent
+    PrincipalGroup,     // "3-oxobutan-1-ol": a prefix names a group senior to the suffix's
     LocantPlace,        // "2-butanol": a locant stands just before what it numbers (1993, 2013)
 };
 

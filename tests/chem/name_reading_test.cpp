@@ -158,7 +158,7 @@ constexpr nomenclature::BreachKind kRulesOfACorrectName[] = {
     nomenclature::BreachKind::PrefixesNotGrouped, nomenclature::BreachKind::MissingMultiplier,
     nomenclature::BreachKind::MissingStereo,      nomenclature::BreachKind::NeedlessStereo,
     nomenclature::BreachKind::StereoPlace,        nomenclature::BreachKind::NeedlessLocant,
-    nomenclature::BreachKind::RingAsParent,
+    nomenclature::BreachKind::RingAsParent,       nomenclature::BreachKind::PrincipalGroup,
 };
 
 // Reads a correct name (UTF-8): its molecule is `smiles`, and it breaks no rule.
