@@ -140,9 +140,9 @@ bool swappedEster(std::string_view expected, std::string_view typed, Verdict& ve
 nomenclature::Breach firstBreach(const std::vector<nomenclature::Breach>& breaches) {
     using nomenclature::BreachKind;
     static constexpr BreachKind kOrder[] = {
-        BreachKind::LongestChain,      BreachKind::MostSubstituted, BreachKind::RingAsParent,
-        BreachKind::AlphabeticalOrder, BreachKind::LowestLocants,   BreachKind::MissingMultiplier,
-        BreachKind::PrefixesNotGrouped};
+        BreachKind::PrincipalGroup,    BreachKind::LongestChain,      BreachKind::MostSubstituted,
+        BreachKind::RingAsParent,      BreachKind::AlphabeticalOrder, BreachKind::LowestLocants,
+        BreachKind::MissingMultiplier, BreachKind::PrefixesNotGrouped};
     for (const BreachKind kind : kOrder) {
         for (const auto& breach : breaches) {
             if (breach.kind == kind) {

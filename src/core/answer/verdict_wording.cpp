@@ -140,6 +140,9 @@ std::string breachSentence(BreachKind breach, const std::string& expected) {
         return "La configuration s'écrit devant le nom : "_w1252 + name;
     case BreachKind::RingAsParent:
         return "Le cycle est la chaîne principale : on écrit "_w1252 + name;
+    case BreachKind::PrincipalGroup:
+        return "Le groupe principal, le plus prioritaire, donne la terminaison ; les autres sont des préfixes : "_w1252 +
+               name;
     case BreachKind::NeedlessLocant:
         return "Ce nom ne prend pas de locant : "_w1252 + name;
     case BreachKind::LocantPlace:
