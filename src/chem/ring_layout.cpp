@@ -105,12 +105,13 @@ std::variant<std::string, Failure> layoutRingAt(const Molecule& m, const std::ve
     const int size = static_cast<int>(ring.size());
     const std::string sign = m.ringSign(ring);
     std::vector<int> substituent(ring.size(), -1);
-    // The ring carbon of a cyclic ketone: the "B" written after the ring covers the
-    // ring's right corner, so that carbon takes corner V0.
+    // The ring carbon of a cyclic ketone takes corner V0, where "{B" after the ring
+    // draws its C=O as a ring is drawn, with no C written over the corner.
     int ketone = -1;
     for (int i = 0; i < size; ++i) {
         if (m.role[at(ring[at(i)])] == Role::Carbonyl) {
-            if (ketone >= 0 || m.glyph[at(ring[at(i)])] != 'B') {
+            const char glyph = m.glyph[at(ring[at(i)])];
+            if (ketone >= 0 || (glyph != 'B' && glyph != neutralCarbonylSign())) {
                 return Failure{"cycle portant plusieurs groupes carbonyle"};
             }
             ketone = i;
@@ -155,7 +156,7 @@ std::variant<std::string, Failure> layoutRingAt(const Molecule& m, const std::ve
             const int v3 = shape.left >= 0 ? substituent[at(mapping.corner[3])] : -1;
             // The biggest substituent goes on to the right, the left corner next.
             // Branches go above the ring rather than below, as the bank draws them, but
-            // below a cyclic ketone, whose O stands above the ring.
+            // below a cyclic ketone, as the bank draws 2-méthylcyclohexan-1-one.
             const int left = ketone >= 0 ? shape.lowerLeft : shape.upperLeft;
             const int right = ketone >= 0 ? shape.lowerRight : shape.upperRight;
             mapping.score = (v0 >= 0 ? 100 * m.subtreeSize(v0, ring[at(mapping.corner[0])]) : 0) +
@@ -284,7 +285,11 @@ std::variant<std::string, Failure> layoutRingAt(const Molecule& m, const std::ve
                     units.push_back(Unit{blanksAcross(shape.toRing), "", "", sign, true});
                 }
                 if (ketone >= 0) {
-                    units.push_back(Unit{"", "", "", "B", true});
+                    units.push_back(
+                        Unit{"", "", "",
+                             std::string{chainSign(ChainRole::KetoneOnRingCorner),
+                                         m.glyph[at(ring[at(ketone)])]},
+                             true});
                 }
                 if (right) {
                     units.insert(units.end(), right->begin(), right->end());

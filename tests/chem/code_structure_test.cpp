@@ -85,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A branch below whose bond starts at the corner next to the ketone's C.
         CodeCase{"methyl_2_cyclohexan_1_one", "/CH3/  xB", "CC1CCCCC1=O"},
         CodeCase{"methyl_2_cyclopentan_1_one", "/CH3/   jB", "CC1CCCC1=O"},
+        // "{" puts the next C=O on the ring's corner: a double bond to an O, no C written.
+        CodeCase{"cyclohexanone_C_O_on_the_corner", "x{B", "O=C1CCCCC1"},
+        CodeCase{"cyclopentanone_C_O_on_the_corner", "j{B", "O=C1CCCC1"},
+        CodeCase{"methyl_2_cyclohexan_1_one_C_O_on_the_corner", "       /CH3/   x{B",
+                 "CC1CCCCC1=O"},
+        CodeCase{"cyclohexanone_by_the_C_O_marking_no_family", "x{%", "O=C1CCCCC1"},
         CodeCase{"methyl_2_cyclohexan_1_ol", "/CH3/  x_o", "CC1CCCCC1O"},
         CodeCase{"cyclohexanol", "x_o", "OC1CCCCC1"},
         CodeCase{"methylcyclopentane", "j_CH3V", "CC1CCCC1"},

@@ -501,6 +501,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The drawing language has no wedges: (R)-butan-2-ol is drawn as butan-2-ol.
 // The O of a cyclic ketone stands above the ring: a methyl there would seem to touch it.
+// Beside a skeletal ring, a C written over the corner would read as unusual: the ring's
+// corner carries "=O" as chemists draw it.
+TEST(CodeWriter, ACyclicKetoneHasItsCODrawnOnTheRingCorner) {
+    for (const char* smiles : {"O=C1CCCCC1", "O=C1CCCC1", "CC1CCCCC1=O", "CC1CCC(=O)C1"}) {
+        const auto mol = fromSmiles(smiles);
+        ASSERT_TRUE(mol);
+        const auto written = writeCode(*mol);
+        ASSERT_TRUE(std::holds_alternative<std::string>(written)) << smiles;
+        const std::string& code = std::get<std::string>(written);
+        EXPECT_NE(code.find_first_of("xj"), std::string::npos) << smiles << " " << code;
+        EXPECT_EQ(code.find_first_of("xj") + 1, code.find('{')) << smiles << " " << code;
+        EXPECT_EQ(structureOf(code), canonicalSmiles(*mol)) << code;
+        EXPECT_TRUE(pictureFaults(code).empty()) << code;
+    }
+}
+
 TEST(CodeWriter, ABranchOfACyclicKetoneHangsBelowTheRing) {
     for (const char* smiles : {"CC1CCC(=O)C1", "CC1CCCC(=O)C1"}) {
         const auto mol = fromSmiles(smiles);

@@ -32,6 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {text(50, 100, "C"), segment(60, 109, 80, 109), segment(60, 112, 80, 112),
                   text(70, 100, "C")},
                  {80, 100}},
+        // "{" puts the next ketone's C=O on the corner the chain stands on: "=O", no C.
+        DrawCase{"KetoneOnTheRingCorner",
+                 "{B",
+                 {segment(50, 109, 70, 109), segment(50, 112, 70, 112), text(60, 100, "O")},
+                 {70, 100}},
+        DrawCase{"OnlyTheNextKetoneGoesOnTheCorner",
+                 "{%B",
+                 {segment(50, 109, 70, 109), segment(50, 112, 70, 112), text(60, 100, "O"),
+                  segment(75, 100, 75, 84), segment(78, 104, 78, 88), text(70, 68, "O"),
+                  text(70, 100, "C")},
+                 {80, 100}},
         // They mean something in a branch only.
         DrawCase{"BracketsAndLessThanAreTextOnTheChain",
                  "[<]",
@@ -194,6 +205,13 @@ TEST(FormulaRenderer, SecondAmideGroupDoesNotCarryToTheNextCode) {
     RendererHarness harness;
     harness.draw("CH3_z");
     EXPECT_EQ(harness.draw("Z"), fresh.draw("Z"));
+}
+
+TEST(FormulaRenderer, KetoneOnTheCornerDoesNotCarryToTheNextCode) {
+    RendererHarness fresh;
+    RendererHarness harness;
+    harness.draw("x{");
+    EXPECT_EQ(harness.draw("B"), fresh.draw("B"));
 }
 
 TEST(FormulaRenderer, AffcharWritesCurrentCharAtAPositionGivenByReference) {

@@ -29,6 +29,8 @@ enum class ChainRole {
     Ester,
     Amide,
     AmideSecondGroup,
+    // The next ketone C=O stands on the ring corner before it: a double bond to an O.
+    KetoneOnRingCorner,
     Acid,
     AcylChloride,
     Alcohol,
@@ -207,6 +209,18 @@ inline constexpr std::array kDrawingLanguage = {
     LanguageSign{"%",
                  ChainRole::Ketone,
                  "the ketone C=O of B, marking no family",
+                 BranchRole::Text,
+                 "text",
+                 kNoMark,
+                 false,
+                 {},
+                 kUnusedCharacter},
+    // A cyclic ketone drawn as chemists draw a ring, the C=O on its corner with no C
+    // written over it; the B that follows keeps the molecule among the ketones.
+    LanguageSign{"{",
+                 ChainRole::KetoneOnRingCorner,
+                 "nothing; the next B or % draws its C=O on the ring corner before it, without "
+                 "the C",
                  BranchRole::Text,
                  "text",
                  kNoMark,

@@ -18,6 +18,7 @@ bool FormulaRenderer::readNext() {
 void FormulaRenderer::rad() {
     m_reader = FormulaCodeReader(m_code);
     m_amideSecondGroup = false;
+    m_ketoneOnRingCorner = false;
     while (readNext()) {
         drawOnChain(signOf(m_currentChar).onChain);
     }
@@ -78,6 +79,9 @@ void FormulaRenderer::drawOnChain(ChainRole role) {
         break;
     case ChainRole::AmideSecondGroup:
         m_amideSecondGroup = true;
+        break;
+    case ChainRole::KetoneOnRingCorner:
+        m_ketoneOnRingCorner = true;
         break;
     case ChainRole::Acid:
         acide();

@@ -100,6 +100,8 @@ private:
     Point m_lowerRightPos;
     // Set by "z" for the next "Z" only; each rad starts without it.
     bool m_amideSecondGroup = false;
+    // Set by "{" for the next ketone C=O only; each rad starts without it.
+    bool m_ketoneOnRingCorner = false;
     // Where the bond from the chain to the current branch ends.
     Point m_branchBondEnd;
 };

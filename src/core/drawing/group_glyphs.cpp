@@ -57,6 +57,14 @@ void FormulaRenderer::amide() {
 }
 
 void FormulaRenderer::cetone() {
+    if (m_ketoneOnRingCorner) {
+        // From the ring's right corner, where the chain stands: "=O" as "~" then "O" draw it.
+        m_ketoneOnRingCorner = false;
+        inlineDoubleBond();
+        m_surface.textOut(m_chainPos.x, m_chainPos.y, "O");
+        m_chainPos.x += m_surface.textWidth("O");
+        return;
+    }
     const int x = m_chainPos.x;
     const int y = m_chainPos.y;
     m_surface.segment(x + 5, y, x + 5, y - 16);
