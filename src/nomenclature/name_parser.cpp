@@ -490,6 +490,14 @@ private:
     // "(E)", "(2E)", "(2E,4Z)", and the hyphen after it.
     bool stereo(std::vector<Stereo>& out) {
         const Mark m = mark();
+        if ((peek() == 'e' || peek() == 'z') && peek(1) == '-' && m_text.capital[m_i]) {
+            // "E-but-2-ène": the descriptor without its parentheses.
+            m_slips.push_back({SlipKind::StereoMarks, typedAt(m_i)});
+            m_capitalAllowed.push_back(m_i);
+            out.push_back({0, peek() == 'z', m_i});
+            m_i += 2;
+            return true;
+        }
         if (!lit("(")) {
             return false;
         }
@@ -525,7 +533,10 @@ private:
             reset(m);
             return false;
         }
-        lit("-");
+        if (!lit("-") && peek() == ' ') {
+            m_slips.push_back({SlipKind::Blank, typedAt(m_i)});
+            ++m_i;
+        }
         for (const auto& s : read) {
             if (s.locant > 0) {
                 m_forms.push_back({FormKind::StereoLocant, ""});

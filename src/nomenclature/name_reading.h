@@ -28,6 +28,7 @@ enum class SlipKind {
     Elision,         // "de éthyle" for "d'éthyle", or "d'propyle"
     EuphonicA,       // "but-1,3-diène", "penta-2-ène": the a before a multiplied ène only
     Hyphen,          // "2-méthyl-butane": a hyphen between a prefix and what follows it
+    StereoMarks,     // "E-but-2-ène": (E) or (Z) without its parentheses
 };
 
 struct Slip {
