@@ -253,6 +253,14 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m) {
     if (stereogenic > 1) {
         return Failure{"plusieurs doubles liaisons C=C stéréogènes"};
     }
+    // Last, a C=C without E or Z written in line (CH2=CH-), where the principal group's
+    // glyph keeps the family and the glyph of the C=C would crowd its neighbours.
+    if (stereogenic == 0 && m.principal != nullptr) {
+        if (auto inLine = layoutChain(m, m.endMark());
+            std::holds_alternative<std::string>(inLine)) {
+            return inLine;
+        }
+    }
     return *first;
 }
 

@@ -496,7 +496,10 @@ INSTANTIATE_TEST_SUITE_P(
         NewMolecule{"hexanedioate_de_dipropyle", "CCCOC(=O)CCCCC(=O)OCCC", 'E'},
         NewMolecule{"hexanedioate_d_ethyle_et_de_methyle", "CCOC(=O)CCCCC(=O)OC", 'E'},
         // Its first carboxyl upright, its OH below the C.
-        NewMolecule{"acide_heptanedioique", "OC(=O)CCCCCC(=O)O", 'a'}),
+        NewMolecule{"acide_heptanedioique", "OC(=O)CCCCCC(=O)O", 'a'},
+        // A C=C without E or Z beside a carbon with two branches, written in line.
+        NewMolecule{"methanoate_de_1_1_dimethylprop_2_enyle", "O=COC(C)(C)C=C", 'E'},
+        NewMolecule{"acide_2_2_dimethylbut_3_enoique", "C=CC(C)(C)C(=O)O", 'a'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The drawing language has no wedges: (R)-butan-2-ol is drawn as butan-2-ol.
