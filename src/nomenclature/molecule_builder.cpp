@@ -41,7 +41,9 @@ std::string misplacedDescriptor(const Stereo& descriptor, const PendingStereo& p
     }
     std::string where;
     for (std::size_t k = 0; k < pending.enes.size(); ++k) {
-        where += (k == 0 ? "" : k + 1 == pending.enes.size() ? " et " : ", ") +
+        where += (k == 0                         ? ""
+                  : k + 1 == pending.enes.size() ? " et "
+                                                 : ", ") +
                  number(pending.enes[k].first);
     }
     const std::string written = number(descriptor.locant) + (descriptor.z ? "Z" : "E");
@@ -148,10 +150,23 @@ BuiltParent MoleculeBuilder::build(const Hydride& h, bool acylOnly) {
     if (h.suffix != Suffix::None) {
         addSuffix(h, built, n, acylOnly);
     }
+    // The carbon of an aldehyde's, an acid's or an ester's group ends the chain and holds
+    // its group whole: a prefix there would make another family (« 1-méthylpropanal » is
+    // no butanone, « 1-chloropropanal » no acyl chloride).
+    const bool groupEndsChain =
+        h.kind == ParentKind::Chain && h.suffix != Suffix::None && suffixWord(h.suffix).endsChain;
+    const auto onSuffixCarbon = [&](int p) {
+        return groupEndsChain &&
+               std::find(built.suffixPositions.begin(), built.suffixPositions.end(), p) !=
+                   built.suffixPositions.end();
+    };
     for (const auto& item : h.prefixes) {
         std::vector<int> positions;
         if (item.locants.empty()) {
             positions = chosen(item.count, n, &built.atoms);
+            if (std::any_of(positions.begin(), positions.end(), onSuffixCarbon)) {
+                throw Impossible{"un préfixe sur le carbone du groupe du suffixe"_w1252};
+            }
         } else {
             for (const auto& locant : item.locants) {
                 if (locant.nitrogen) {
@@ -163,6 +178,12 @@ BuiltParent MoleculeBuilder::build(const Hydride& h, bool acylOnly) {
                     continue;
                 }
                 checkLocant(h, locant, item.at, n);
+                if (onSuffixCarbon(locant.number - 1)) {
+                    throw ReadError{FailureKind::Unreadable, item.at,
+                                    "le carbone "_w1252 + std::to_string(locant.number) +
+                                        " porte le groupe « -"_w1252 + suffixWord(h.suffix).text +
+                                        " » : aucun préfixe ne s'y place"_w1252};
+                }
                 positions.push_back(locant.number - 1);
             }
         }
