@@ -61,9 +61,8 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
         const bool last = after == -1;
         const std::string join = i == 0 ? "" : chainBond(m, path[i - 1], atom);
         const auto off = m.neighboursBut(atom, {before, after});
-        const bool nextToNeutral =
-            (before != -1 && m.glyph[at(before)] == neutralCarbonylSign()) ||
-            (after != -1 && m.glyph[at(after)] == neutralCarbonylSign());
+        const bool nextToNeutral = (before != -1 && m.glyph[at(before)] == neutralCarbonylSign()) ||
+                                   (after != -1 && m.glyph[at(after)] == neutralCarbonylSign());
         if (m.role[atom] == Role::Carbonyl && m.glyph[atom] == neutralCarbonylSign()) {
             if (ends.hydroxylBelowFirst && start && !last && off.size() == 1 &&
                 m.symbol(off[0]) == "O" && m.hydrogens(off[0]) == 1 &&
@@ -211,8 +210,8 @@ std::optional<ChainCandidate> chainUnits(const Molecule& m, const std::vector<in
             const bool onAnyCarbon = ends.halogenFirst && before != -1;
             // The halogen of an acyl halide other than a chloride, after its C=O; an "I",
             // narrower than the bond that would end under it, before it.
-            const bool onNeutral = nextToNeutral && !(start && last) &&
-                                   (m.symbol(atom) == "I" ? start : last);
+            const bool onNeutral =
+                nextToNeutral && !(start && last) && (m.symbol(atom) == "I" ? start : last);
             if (!first && !onNeutral &&
                 (!last || !(onPrimaryCarbon || onAnyCarbon) || m.symbol(atom) == "I")) {
                 return std::nullopt;
@@ -257,22 +256,29 @@ std::optional<Units> linkUnits(const Molecule& m, const std::vector<int>& path, 
 std::optional<Units> groupPiece(const Molecule& m, int root, int parent, bool leading,
                                 bool preferBelow) {
     std::optional<ChainCandidate> best;
-    for (int leaf : leavesFrom(m, root, parent)) {
-        std::vector<int> path = pathAway(m, root, parent, leaf);
-        if (path.empty()) {
-            continue;
+    // A halogen starts the piece (F_CH2_Z) only where nothing else could.
+    for (const bool halogenFirst : {false, true}) {
+        for (int leaf : leavesFrom(m, root, parent)) {
+            std::vector<int> path = pathAway(m, root, parent, leaf);
+            if (path.empty()) {
+                continue;
+            }
+            ChainEnds ends;
+            ends.preferBelow = preferBelow;
+            ends.halogenFirst = halogenFirst && leading;
+            if (leading) {
+                std::reverse(path.begin(), path.end());
+                ends.exit = parent;
+            } else {
+                ends.enter = parent;
+            }
+            auto candidate = chainUnits(m, path, ends);
+            if (candidate && (!best || candidate->length > best->length)) {
+                best = std::move(candidate);
+            }
         }
-        ChainEnds ends;
-        ends.preferBelow = preferBelow;
-        if (leading) {
-            std::reverse(path.begin(), path.end());
-            ends.exit = parent;
-        } else {
-            ends.enter = parent;
-        }
-        auto candidate = chainUnits(m, path, ends);
-        if (candidate && (!best || candidate->length > best->length)) {
-            best = std::move(candidate);
+        if (best) {
+            break;
         }
     }
     if (!best) {

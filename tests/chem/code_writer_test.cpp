@@ -374,7 +374,16 @@ INSTANTIATE_TEST_SUITE_P(
         NewMolecule{"bis_methylethyl_1_3_cyclohexane", "CC(C)C1CCCC(C1)C(C)C", 'V'},
         NewMolecule{"bis_dimethylethyl_1_3_cyclopentane", "CC(C)(C)C1CCC(C1)C(C)(C)C", 'V'},
         NewMolecule{"aminoethyl_1_2_benzoic_acid", "CC(N)c1ccccc1C(=O)O", 'a'},
-        NewMolecule{"hydroxy_2_methyl_1_ethyl_2_benzoic_acid", "CC(CO)c1ccccc1C(=O)O", 'a'},
+        NewMolecule{"hydroxy_2_methyl_1_ethyl_2_benzoic_acid", "CC(CO)c1ccccc1C(=O)O", 'a'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The group at a ring's left corner, written towards the ring, may start at a halogen
+// where no other way of writing it shows every atom.
+INSTANTIATE_TEST_SUITE_P(
+    HalogenStartsTheLeftGroup, CodeWriterNewMolecules,
+    ::testing::Values(
+        NewMolecule{"N_ethyl_2_cyclohexyl_fluoro_2_ethanamide", "FCC(=O)NC1CCCCC1CC", 'Z'},
+        NewMolecule{"cyclohexyl_dichloro_2_3_propanoate", "ClCC(Cl)C(=O)OC1CCCCC1", 'E'},
         NewMolecule{"chloro_2_fluoro_2_phenyl_1_ethan_1_ol", "OC(C(F)Cl)c1ccccc1", 'o'}),
     [](const auto& info) { return std::string(info.param.name); });
 
