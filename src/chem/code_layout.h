@@ -67,6 +67,9 @@ struct Molecule {
     std::vector<std::vector<int>> rings;
     std::vector<bool> inRing;
     bool alkene = false;
+    // Whether a chain may end in the pentagon drawn from its left corner: only once every
+    // other layout failed, so that codes written before it stay.
+    bool pentagonLast = false;
     // The canonical SMILES a chemist must read in the picture: the molecule's own, less
     // any R/S, which the drawing language cannot show.
     std::string drawnSmiles;
@@ -250,8 +253,11 @@ std::variant<std::string, Failure> layoutAlkene(const Molecule& m);
 std::variant<std::string, Failure> layoutRing(const Molecule& m);
 // The picture of `ring` with its substituents, a second ring among them.
 std::variant<std::string, Failure> layoutRingAt(const Molecule& m, const std::vector<int>& ring);
-// Why `layoutRingAt` drew nothing when no drawing could be built.
+// Why a ring's layout drew nothing when no drawing could be built.
 inline constexpr const char* kRingSubstituentTooBranched = "substituant du cycle trop ramifié";
 std::variant<std::string, Failure> layoutRingsApart(const Molecule& m);
+// A lone ring that carries one substituent, written last: the chain first, then the ring
+// reached at its left corner (a pentagon, which has none on the chain, drawn from there).
+std::variant<std::string, Failure> layoutRingLast(const Molecule& m);
 
 } // namespace velinor::chem::writer

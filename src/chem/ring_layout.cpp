@@ -98,7 +98,13 @@ std::variant<std::string, Failure> layoutRing(const Molecule& m) {
     if (m.rings.size() != 1) {
         return Failure{"plus de deux cycles"};
     }
-    return layoutRingAt(m, m.rings[0]);
+    auto one = layoutRingAt(m, m.rings[0]);
+    if (std::holds_alternative<Failure>(one)) {
+        if (auto last = layoutRingLast(m); std::holds_alternative<std::string>(last)) {
+            return last;
+        }
+    }
+    return one;
 }
 
 std::variant<std::string, Failure> layoutRingAt(const Molecule& m, const std::vector<int>& ring) {

@@ -3,6 +3,7 @@
 #include "core/drawing/glyph_dimensions.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 // Rings that stand as pieces of another layout: on a C=C, or on a substituent of a
 // second ring.
@@ -47,6 +48,25 @@ bool bare(const Molecule& m, const std::vector<int>& ring) {
         }
     }
     return true;
+}
+
+// The pentagon that a bond from the left reaches at its corner.
+char pentagonFromLeftSign() {
+    for (const LanguageSign& sign : kDrawingLanguage) {
+        if (sign.onChain == ChainRole::CyclopentaneFromLeft) {
+            return sign.characters[0];
+        }
+    }
+    return 0;
+}
+
+// `ring` written after a chain, the bond from the last atom to its left corner: blanks
+// across a hexagon, whose left corner then meets the bond; a pentagon drawn from there.
+Unit reachedFromLeft(const Molecule& m, const std::vector<int>& ring) {
+    if (ring.size() == 5) {
+        return Unit{"_", "", "", std::string(1, pentagonFromLeftSign()), true};
+    }
+    return Unit{"__", "", "", blanksAcross(2 * kRingRadius) + m.ringSign(ring), true};
 }
 
 } // namespace
@@ -98,21 +118,19 @@ std::optional<Units> ringEndedPiece(const Molecule& m, int root, int parent, boo
             }
             return units;
         }
-        // Reached from the left, a ring takes the bond at its left corner: the pentagon
-        // has none.
-        if (ring->size() != 6) {
+        if (ring->size() == 5 && !m.pentagonLast) {
             continue;
         }
-        const std::string across = blanksAcross(2 * kRingRadius) + sign;
+        Unit last = reachedFromLeft(m, *ring);
         if (link.empty()) {
-            // The whole bond: the one the caller writes before a piece is half of it.
-            return Units{Unit{"", "", "", "_" + across, true}};
+            // Two half bonds from ring to ring: the caller writes the first.
+            return Units{Unit{"", "", "", "_" + last.label, true}};
         }
         auto chain = linkUnits(m, link, parent, leaf);
         if (!chain) {
             continue;
         }
-        chain->push_back(Unit{"__", "", "", across, true});
+        chain->push_back(last);
         return chain;
     }
     return std::nullopt;
@@ -137,26 +155,53 @@ std::variant<std::string, Failure> layoutRingsApart(const Molecule& m) {
         return Failure{"les deux cycles portent chacun plusieurs substituants"};
     }
     std::optional<Failure> first;
-    for (const auto& ring : m.rings) {
-        auto layout = layoutRingAt(m, ring);
-        if (std::holds_alternative<std::string>(layout)) {
-            return layout;
+    Molecule later = m;
+    later.pentagonLast = true;
+    for (const Molecule* laid : std::initializer_list<const Molecule*>{&m, &later}) {
+        for (const auto& ring : m.rings) {
+            auto layout = layoutRingAt(*laid, ring);
+            if (std::holds_alternative<std::string>(layout)) {
+                return layout;
+            }
+            if (!first) {
+                first = std::get<Failure>(layout);
+            }
         }
-        if (!first) {
-            first = std::get<Failure>(layout);
-        }
-    }
-    // The pentagon has no corner to the left for a chain to reach: it stands at the
-    // start of the code or on a corner of the other ring, and where no drawing could even
-    // be tried it could do neither.
-    const bool nothingTried = first->reason == kRingSubstituentTooBranched;
-    if (nothingTried && std::any_of(m.rings.begin(), m.rings.end(), [&](const auto& ring) {
-            return bare(m, ring) && ring.size() == 5;
-        })) {
-        return Failure{"le cyclopentyle ne peut venir qu'en tête de la formule ou sur un "
-                       "coin de l'autre cycle"};
     }
     return *first;
+}
+
+std::variant<std::string, Failure> layoutRingLast(const Molecule& m) {
+    const auto& ring = m.rings[0];
+    if (!bare(m, ring)) {
+        return Failure{kRingSubstituentTooBranched};
+    }
+    for (int atom : ring) {
+        for (int n : m.neighbours(atom)) {
+            if (std::find(ring.begin(), ring.end(), n) != ring.end()) {
+                continue;
+            }
+            std::optional<Units> chain;
+            if (auto side = sideChain(m, n, atom, true, false)) {
+                chain = side->units;
+            } else if (m.principal != nullptr) {
+                chain = groupPiece(m, n, atom, true, false);
+            }
+            if (!chain) {
+                return Failure{kRingSubstituentTooBranched};
+            }
+            chain->push_back(reachedFromLeft(m, ring));
+            if (!m.endMark().empty()) {
+                chain->push_back(Unit{"", "", "", m.endMark(), true});
+            }
+            LayoutSearch search;
+            if (search.offer(m, *chain)) {
+                return search.found();
+            }
+            return search.result();
+        }
+    }
+    return Failure{kRingSubstituentTooBranched};
 }
 
 } // namespace velinor::chem::writer

@@ -457,6 +457,16 @@ INSTANTIATE_TEST_SUITE_P(
         NewMolecule{"Z_prop_1_enylcyclohexane", "C/C=C\\C1CCCCC1", 'W'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A chain that ends in a cyclopentyl reaches the pentagon at its left corner.
+INSTANTIATE_TEST_SUITE_P(
+    CyclopentylLast, CodeWriterNewMolecules,
+    ::testing::Values(NewMolecule{"propanoate_de_cyclopentyle", "CCC(=O)OC1CCCC1", 'E'},
+                      NewMolecule{"methanoate_de_cyclopentyle", "O=COC1CCCC1", 'E'},
+                      NewMolecule{"ethanoate_de_cyclopentylmethyle", "CC(=O)OCC1CCCC1", 'E'},
+                      NewMolecule{"N_cyclopentylethanamide", "CC(=O)NC1CCCC1", 'Z'},
+                      NewMolecule{"N_2_cyclopentylethyl_ethanamide", "CC(=O)NCCC1CCCC1", 'Z'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Two rings: the one that carries more is laid out as a single ring is, the other (which
 // carries nothing else) on its substituent to the right, at its left corner or hung at
 // one of its upper or lower corners. SMILES written from the names.
@@ -478,7 +488,11 @@ INSTANTIATE_TEST_SUITE_P(
                     'Z'},
         NewMolecule{"N_cyclohexyl_2_phenyl_propanamide", "CCC(=O)Nc1ccccc1C1CCCCC1", 'Z'},
         NewMolecule{"cyclopentyl_1_phenyl_5_hexane_1_3_dione", "CC(CC(=O)CC(=O)C1CCCC1)c1ccccc1",
-                    'B'}),
+                    'B'},
+        // A chain reaches the pentagon drawn from its left corner.
+        NewMolecule{"cyclohexanecarboxylate_de_cyclopentyle", "O=C(OC1CCCC1)C1CCCCC1", 'E'},
+        NewMolecule{"cyclopentanecarboxylate_de_cyclopentyle", "O=C(OC1CCCC1)C1CCCC1", 'E'},
+        NewMolecule{"cyclopentylcyclohexane", "C1CCC(CC1)C1CCCC1", 'V'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A C=C substituent ending in an I or an OH that the chain cannot end with, hung from its
@@ -614,10 +628,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "molécule)"},
         Refused{"two_rings_each_substituted", "CC1CCCCC1C1CCCC1Br", false,
                 "les deux cycles portent chacun plusieurs substituants"},
-        // The ester's O can only lead to the right, where the pentagon has no corner.
-        Refused{"cyclopentyl_ester_of_a_ring_acid", "O=C(OC1CCCC1)C1CCCCC1", false,
-                "le cyclopentyle ne peut venir qu'en tête de la formule ou sur un coin de "
-                "l'autre cycle"},
         Refused{"two_anhydrides", "CC(=O)OC(=O)CCC(=O)OC(C)=O", false,
                 "plusieurs groupes anhydride d'acide"},
         Refused{"too_long_for_the_picture", "CCCCCCCCCCCCCCCCCCCC", false,

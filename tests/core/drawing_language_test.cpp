@@ -71,7 +71,7 @@ TEST(DrawingLanguage, UnlistedCharactersAreText) {
 }
 
 TEST(DrawingLanguage, SignsAddedLaterMarkNoFamily) {
-    for (const char c : std::string("Jwqzxj^[]<{")) {
+    for (const char c : std::string("Jwqzxj^[]<{}")) {
         EXPECT_FALSE(marksFamily(c)) << c;
         EXPECT_EQ(signOf(c).families, kNoMark) << c;
         EXPECT_FALSE(signOf(c).safeBecause.empty()) << c;

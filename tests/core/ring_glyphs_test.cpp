@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {segment(56, 120, 56, 130), segment(56, 130, 70, 140), segment(70, 140, 65, 157),
                   segment(65, 157, 47, 157), segment(47, 157, 42, 140), segment(42, 140, 56, 130)},
                  {50, 100}},
+        // After "_" from (40, 100): centre (75.5, 110.5), the corner at 180 degrees on the
+        // bond's end (60, 110), turning by 72 degrees; the chain goes on past the ring.
+        DrawCase{"CyclopentaneReachedAtItsLeftCorner",
+                 "_}",
+                 {segment(40, 110, 60, 110), segment(60, 110, 70, 96), segment(70, 96, 87, 101),
+                  segment(87, 101, 87, 119), segment(87, 119, 70, 124), segment(70, 124, 60, 110)},
+                 {90, 100},
+                 {40, 100}},
         DrawCase{"DoubleBond", "W", kDoubleBondFrom50x100, {154, 104}},
         DrawCase{"TwoDoubleBonds",
                  "WW",

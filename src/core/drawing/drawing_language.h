@@ -20,6 +20,7 @@ enum class ChainRole {
     Ring,
     Cyclohexane,
     Cyclopentane,
+    CyclopentaneFromLeft,
     DoubleBond,
     LowerLeft,
     LowerRight,
@@ -257,6 +258,18 @@ inline constexpr std::array kDrawingLanguage = {
                  false,
                  {},
                  kUnusedInBranch},
+    // The pentagon of j has no corner on the left for a bond to reach: this one stands
+    // on its left corner at the end of the bond before it, so that a chain ends in a
+    // cyclopentyl (an ester of cyclopentanol, a cyclopentyl after a chain).
+    LanguageSign{"}",
+                 ChainRole::CyclopentaneFromLeft,
+                 "pentagon, left corner at the end of the bond before it",
+                 BranchRole::Cyclopentane,
+                 "pentagon, a corner at the bond",
+                 kNoMark,
+                 false,
+                 {},
+                 kUnusedCharacter},
     LanguageSign{"", ChainRole::Text, "text", BranchRole::Text, "text", kNoMark, false},
 };
 

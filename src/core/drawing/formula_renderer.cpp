@@ -53,6 +53,9 @@ void FormulaRenderer::drawOnChain(ChainRole role) {
     case ChainRole::Cyclopentane:
         cyclopentane(false);
         break;
+    case ChainRole::CyclopentaneFromLeft:
+        cyclopentaneFromLeft();
+        break;
     case ChainRole::DoubleBond:
         alcene();
         break;

@@ -56,6 +56,7 @@ public:
     // takes its place (one corner where the bond to the chain reaches the ring).
     void cyclohexane(bool inBranch);
     void cyclopentane(bool inBranch);
+    void cyclopentaneFromLeft();
 
 private:
     void drawOnChain(ChainRole role);

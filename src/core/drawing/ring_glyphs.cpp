@@ -80,6 +80,22 @@ void FormulaRenderer::cyclopentane(bool inBranch) {
     }
 }
 
+// The corner at 180 degrees on the end of the "_" just written (half a pixel past it, so
+// that truncation lands on it); the chain then goes on past the ring.
+void FormulaRenderer::cyclopentaneFromLeft() {
+    const double cx = m_chainPos.x + kHalfBondAdvance + kRingRadius + 0.5;
+    const double cy = m_chainPos.y + kHalfBondRise + 0.5;
+    Point corners[kPentagonCorners];
+    for (int k = 0; k < kPentagonCorners; ++k) {
+        corners[k] = cornerAt(cx, cy, std::numbers::pi + k * kPentagonStep);
+    }
+    for (int k = 0; k < kPentagonCorners; ++k) {
+        const Point& to = corners[(k + 1) % kPentagonCorners];
+        m_surface.segment(corners[k].x, corners[k].y, to.x, to.y);
+    }
+    m_chainPos.x += kHalfBondAdvance + 2 * static_cast<int>(kRingRadius);
+}
+
 // C=C with its four outer bonds; the chain goes on from the upper-right bond, and
 // "," and ";" later jump beside the two lower bonds.
 void FormulaRenderer::alcene() {
