@@ -13,7 +13,7 @@ RUN_DIR ?= run
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
 	libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation \
 	fontconfig xvfb xauth python3 librdkit-dev libboost-dev ccache \
-	clang-14 libclang-rt-14-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db \
+	clang-14 libclang-rt-14-dev lld librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db \
 	libx11-dev x11-utils openbox time \
 	g++-mingw-w64-x86-64-posix ninja-build googletest wine wine64 nsis zip xdotool x11-xkb-utils \
 	imagemagick qt6-translations-l10n lintian

@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
     double start = now_ms();
     pid_t child = fork();
     if (child == 0) {
+        // A group of its own, so that a program that never draws is ended with whatever
+        // it started, and no orphan keeps the caller's output open.
+        setpgid(0, 0);
         execvp(argv[1], argv + 1);
         _exit(127);
     }
@@ -126,7 +129,7 @@ int main(int argc, char** argv) {
     }
     if (drawn_at < 0) {
         fprintf(stderr, "first_pixels: nothing drawn within %.0f ms\n", kTimeoutMs);
-        kill(child, SIGKILL);
+        kill(-child, SIGKILL);
         waitpid(child, nullptr, 0);
         return 1;
     }

@@ -3,7 +3,7 @@
 # ratios of their first pixels and peak memory. Usage: bench/startup.sh [BUILD_DIR [RUNS]]
 set -eu
 build=${1:-build-bench}
-runs=${2:-20}
+runs=${2:-30}
 display=${STARTUP_DISPLAY:-:61}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -29,7 +29,13 @@ until xdpyinfo >/dev/null 2>&1; do
 done
 openbox >"$work/openbox.log" 2>&1 &
 openbox=$!
-sleep 1
+# A window mapped before the window manager runs is not maximized: wait for it to say so.
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "startup.sh: openbox did not start on $display" >&2; exit 1; }
+    sleep 0.1
+done
 
 # A pupil of long standing: a progress of 100,000 answers in their own folder, as an
 # unbounded file would hold them, which the drill must not pay for at start-up.
@@ -69,9 +75,17 @@ import statistics
 import sys
 
 runs = {"drill": [], "floor": []}
+failed = {"drill": 0, "floor": 0}
 for line in open(sys.argv[1]):
-    name, ms, kb = line.split()
-    runs[name].append((float(ms), int(kb)))
+    name, *figures = line.split()
+    # A start that drew nothing in time (first_pixels said why) is counted apart.
+    if len(figures) != 2:
+        failed[name] += 1
+        continue
+    runs[name].append((float(figures[0]), int(figures[1])))
+for name, count in failed.items():
+    if count:
+        print(f"{name}: {count} start(s) drew nothing in time, left out")
 median = {name: (statistics.median(r[0] for r in rows), statistics.median(r[1] for r in rows))
           for name, rows in runs.items()}
 for name, (ms, kb) in median.items():
