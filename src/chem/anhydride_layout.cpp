@@ -80,6 +80,49 @@ std::optional<std::string> layoutSides(const Molecule& m, Units upper, Units low
     return std::nullopt;
 }
 
+// Above, the bond would rise beside the narrow "I", which then reads as "I|".
+void iodineBelow(Units& units) {
+    for (Unit& unit : units) {
+        if (unit.above == "I" && unit.below != "I") {
+            std::swap(unit.above, unit.below);
+        }
+        unit.flippable = unit.flippable && unit.below != "I";
+    }
+}
+
+// The wider chain below, when its branches clash with the C=O below it: the upper
+// chain starts after blanks, so that its C=O stands where the lower chain ends.
+std::optional<std::string> layoutWiderBelow(const Molecule& m, Units upper, Units lower) {
+    int upperWidth = advanceOf(labelsOnly(upper));
+    int lowerWidth = advanceOf(labelsOnly(lower));
+    if (lowerWidth < upperWidth) {
+        std::swap(upper, lower);
+        std::swap(upperWidth, lowerWidth);
+        for (Unit& unit : upper) {
+            std::swap(unit.above, unit.below);
+        }
+        for (Unit& unit : lower) {
+            std::swap(unit.above, unit.below);
+        }
+    }
+    iodineBelow(upper);
+    iodineBelow(lower);
+    for (int bonds = 1; bonds <= kLongestAnhydrideBond; ++bonds) {
+        const int longer = (bonds - 1) * kHalfBondAdvance;
+        const int blanks = (lowerWidth + longer - upperWidth + blankWidth() / 2) / blankWidth();
+        Units units{Unit{"", "", "", std::string(static_cast<std::size_t>(blanks), ' '), true}};
+        units.insert(units.end(), upper.begin(), upper.end());
+        units.push_back(Unit{"_", "", "", "D", true});
+        units.insert(units.end(), lower.begin(), lower.end());
+        units.push_back(Unit{std::string(static_cast<std::size_t>(bonds), '_'), "", "", "", true});
+        auto layout = clearLayout(m, units);
+        if (auto* code = std::get_if<std::string>(&layout)) {
+            return std::move(*code);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
@@ -106,6 +149,13 @@ std::variant<std::string, Failure> layoutAnhydride(const Molecule& m) {
         for (const Units& lowerSide : lowerSides) {
             auto layout = layoutSides(m, upperSide, lowerSide, first);
             if (layout) {
+                return *layout;
+            }
+        }
+    }
+    for (const Units& upperSide : upperSides) {
+        for (const Units& lowerSide : lowerSides) {
+            if (auto layout = layoutWiderBelow(m, upperSide, lowerSide)) {
                 return *layout;
             }
         }

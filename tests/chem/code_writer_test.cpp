@@ -329,6 +329,16 @@ INSTANTIATE_TEST_SUITE_P(
         NewMolecule{"cyclopentylethanoic_methylbutanoic", "CCC(C)C(=O)OC(=O)CC1CCCC1", 'D'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A chain whose last carbon carries a branch on either side goes below, clear of the
+// other C=O; the upper chain starts after blanks to stand its C=O where it ends.
+INSTANTIATE_TEST_SUITE_P(
+    AnhydridesWiderBelow, CodeWriterNewMolecules,
+    ::testing::Values(
+        NewMolecule{"dichloro_2_2_ethanoic_methanoic_anhydride", "O=COC(=O)C(Cl)Cl", 'D'},
+        NewMolecule{"chloro_2_iodo_2_ethanoic_methanoic_anhydride", "O=COC(=O)C(Cl)I", 'D'},
+        NewMolecule{"cyclopentyl_3_methyl_3_butanoic_methanoic", "O=COC(=O)CC(C)(C)C1CCCC1", 'D'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Only the chloride has a glyph: another halogen is written after the C=O that marks no
 // family (an iodide before it, narrower than the bond that would end under it), and no
 // series of the bank, whose family is the chlorides, selects the molecule.
