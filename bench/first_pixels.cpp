@@ -73,6 +73,15 @@ static pid_t window_pid(Display* display, Window window) {
     return pid;
 }
 
+// A window of the program's size, mapped (viewable once the window manager maps its frame)
+// and the program's own: Qt names its process on it, a window manager's frame has no pid.
+static int is_shown_top_level(Display* display, Window window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) &&
+           attributes.map_state != IsUnmapped && attributes.width >= 200 &&
+           attributes.height >= 200 && window_pid(display, window) > 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         fprintf(stderr, "usage: first_pixels PROGRAM [ARGUMENT...]\n");
@@ -107,14 +116,19 @@ int main(int argc, char** argv) {
             // The program's own top-level windows are created on the root; a window manager
             // reparents them afterwards, and its frame is not the program's drawing.
             if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
-                XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
-            } else if (event.type == MapNotify && shown == None &&
-                       event.xmap.window == event.xmap.event) {
-                XWindowAttributes attributes;
-                if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
-                    attributes.width >= 200 && attributes.height >= 200) {
-                    shown = event.xmap.window;
+                const Window created = event.xcreatewindow.window;
+                XSelectInput(display, created, StructureNotifyMask);
+                // Under load the program may map its window before the selection above
+                // reaches the server: its MapNotify is then lost, and only the window's
+                // state tells that it is already shown.
+                XSync(display, False);
+                if (shown == None && is_shown_top_level(display, created)) {
+                    shown = created;
                 }
+            } else if (event.type == MapNotify && shown == None &&
+                       event.xmap.window == event.xmap.event &&
+                       is_shown_top_level(display, event.xmap.window)) {
+                shown = event.xmap.window;
             }
         }
         if (shown != None && shows_drawing(display, shown)) {
