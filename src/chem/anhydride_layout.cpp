@@ -36,19 +36,24 @@ std::vector<Units> acylSides(const Molecule& m, int carbonyl, int bridge, bool p
 // In half bonds "_": how long the bond from the upper chain to its C=O may grow.
 constexpr int kLongestAnhydrideBond = 4;
 
+// The two acyl sides trade lines, the picture mirrored top to bottom: what hung above a
+// chain hangs below it.
+void tradeLines(Units& upper, Units& lower, int& upperWidth, int& lowerWidth) {
+    std::swap(upper, lower);
+    std::swap(upperWidth, lowerWidth);
+    for (Units* side : {&upper, &lower}) {
+        for (Unit& unit : *side) {
+            std::swap(unit.above, unit.below);
+        }
+    }
+}
+
 std::optional<std::string> layoutSides(const Molecule& m, Units upper, Units lower,
                                        std::optional<Failure>& first) {
     int upperWidth = advanceOf(labelsOnly(upper));
     int lowerWidth = advanceOf(labelsOnly(lower));
     if (lowerWidth > upperWidth) {
-        std::swap(upper, lower);
-        std::swap(upperWidth, lowerWidth);
-        for (Unit& unit : upper) {
-            std::swap(unit.above, unit.below);
-        }
-        for (Unit& unit : lower) {
-            std::swap(unit.above, unit.below);
-        }
+        tradeLines(upper, lower, upperWidth, lowerWidth);
     }
     // The lower chain ends under the upper one: blanks make up the difference.
     // A branch below the upper chain's last carbon comes close to the lower C=O and hangs
@@ -96,14 +101,7 @@ std::optional<std::string> layoutWiderBelow(const Molecule& m, Units upper, Unit
     int upperWidth = advanceOf(labelsOnly(upper));
     int lowerWidth = advanceOf(labelsOnly(lower));
     if (lowerWidth < upperWidth) {
-        std::swap(upper, lower);
-        std::swap(upperWidth, lowerWidth);
-        for (Unit& unit : upper) {
-            std::swap(unit.above, unit.below);
-        }
-        for (Unit& unit : lower) {
-            std::swap(unit.above, unit.below);
-        }
+        tradeLines(upper, lower, upperWidth, lowerWidth);
     }
     iodineBelow(upper);
     iodineBelow(lower);

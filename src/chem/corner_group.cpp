@@ -5,6 +5,7 @@
 #include "core/drawing/glyph_dimensions.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velinor::chem::writer {
 
@@ -46,6 +47,28 @@ std::optional<std::string> outwardText(const Molecule& m, int atom,
     return outward(*text);
 }
 
+// How the run of a group may go on from `atom`: through each neighbour but `before`
+// (or nowhere, -1, the run ending there), with the text the others hang further out.
+std::vector<std::pair<int, std::string>> continuations(const Molecule& m, int atom,
+                                                       int before) {
+    const auto further = m.neighboursBut(atom, {before});
+    std::vector<int> nexts = further;
+    nexts.push_back(-1);
+    std::vector<std::pair<int, std::string>> ways;
+    for (int next : nexts) {
+        std::vector<int> others;
+        for (int n : further) {
+            if (n != next) {
+                others.push_back(n);
+            }
+        }
+        if (auto hung = outwardText(m, atom, others)) {
+            ways.emplace_back(next, std::move(*hung));
+        }
+    }
+    return ways;
+}
+
 // The ways of writing, to the right of the atom before it, the straight run of the group
 // that starts at `atom`: each piece begins with its bond.
 std::vector<std::string> rightArms(const Molecule& m, int atom, int before) {
@@ -59,21 +82,8 @@ std::vector<std::string> rightArms(const Molecule& m, int atom, int before) {
         return {bond + *text};
     }
     std::vector<std::string> arms;
-    const auto further = m.neighboursBut(atom, {before});
-    std::vector<int> nexts = further;
-    nexts.push_back(-1);
-    for (int next : nexts) {
-        std::vector<int> others;
-        for (int n : further) {
-            if (n != next) {
-                others.push_back(n);
-            }
-        }
-        const auto hung = outwardText(m, atom, others);
-        if (!hung) {
-            continue;
-        }
-        const std::string piece = bond + *hung + carbonLabel(m.hydrogens(atom));
+    for (const auto& [next, hung] : continuations(m, atom, before)) {
+        const std::string piece = bond + hung + carbonLabel(m.hydrogens(atom));
         if (next == -1) {
             arms.push_back(piece);
             continue;
@@ -103,24 +113,11 @@ std::vector<std::string> leftArms(const Molecule& m, int atom, int before) {
         return {};
     }
     std::vector<std::string> arms;
-    const auto further = m.neighboursBut(atom, {before});
-    std::vector<int> nexts = further;
-    nexts.push_back(-1);
-    for (int next : nexts) {
-        std::vector<int> others;
-        for (int n : further) {
-            if (n != next) {
-                others.push_back(n);
-            }
-        }
-        const auto hung = outwardText(m, atom, others);
-        if (!hung) {
-            continue;
-        }
+    for (const auto& [next, hung] : continuations(m, atom, before)) {
         // A methyl that ends the run on the left is written H3C, its C by the bond.
         const int h = m.hydrogens(atom);
         const std::string piece =
-            *hung + (next == -1 && h == 3 ? std::string("H3C") : carbonLabel(h)) + bond;
+            hung + (next == -1 && h == 3 ? std::string("H3C") : carbonLabel(h)) + bond;
         if (next == -1) {
             arms.push_back(piece);
             continue;
